@@ -1,0 +1,219 @@
+#include "FakeSoundBackEnd.h"
+
+#include "sound/MusicCrossFader.h"
+#include "sound/SoundManager.h"
+#include "sound/SoundPlayer.h"
+#include "sound/SoundSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+struct ScheduledEvent {
+    int kind = -1;
+    int delayMs = -1;
+};
+ScheduledEvent gScheduled;
+void recordEvent(int kind, int delayMs) { gScheduled = {kind, delayMs}; }
+
+// One music-volume call of the back end, at virtual wall-clock time.
+struct VolumeStep {
+    int32_t time;
+    float volume;
+};
+
+class MusicCrossFaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setGameTime(1000);
+        VirtualClock::reset();
+        gScheduled = ScheduledEvent();
+        backEnd = new FakeMusicBackEnd();
+        backEnd->virtualNow = &VirtualClock::now;
+        manager = new SoundManager(backEnd, false);
+        gSoundManager = manager;
+        fader.setClock({VirtualClock::nowMs, VirtualClock::sleepMs});
+        fader.setEventScheduler(recordEvent);
+        music = settingsMusicVolume();
+        effects = settingsEffectsVolume();
+    }
+    void TearDown() override {
+        fader.stopAndWait();
+        delete manager;
+        gSoundManager = nullptr;
+    }
+    // Sets the player's state as SoundPlayer::setMusicState does, and asks the fader.
+    void ask(int state) {
+        fader.request(state);
+        player.musicState = state;
+    }
+    void waitForTheChange() { ASSERT_TRUE(waitFor([&] { return !fader.isRunning(); })); }
+    std::vector<VolumeStep> volumes() {
+        std::vector<VolumeStep> steps;
+        for (const std::string& line : backEnd->log.lines()) {
+            size_t at = line.find(" volume ");
+            if (at != std::string::npos)
+                steps.push_back({std::atoi(line.c_str()), std::strtof(line.c_str() + at + 8, nullptr)});
+        }
+        return steps;
+    }
+    int32_t timeOf(const std::string& what) {
+        for (const std::string& line : backEnd->log.lines())
+            if (line.find(what) != std::string::npos) return std::atoi(line.c_str());
+        return -1;
+    }
+
+    FakeMusicBackEnd* backEnd = nullptr;
+    SoundManager* manager = nullptr;
+    SoundPlayer player;
+    MusicCrossFader fader;
+    float music = 0, effects = 0;
+};
+
+TEST_F(MusicCrossFaderTest, GameOverFadesTheGameMusicAndAsksForTheTitleLater) {
+    fader.currentState = kMusicInGame;
+    fader.musicOn = true;
+    player.musicState = kMusicInGame;
+    ask(kMusicGameOver);
+    waitForTheChange();
+    std::vector<VolumeStep> steps = volumes();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front().time, 400);                  // 400 ms wait
+    EXPECT_NEAR(steps.front().volume, music, 1e-3);
+    EXPECT_EQ(timeOf("load gameover.ogg 0.001"), 800);  // 400 ms fade, then the jingle at once
+    for (const VolumeStep& s : steps)
+        if (s.time < 800) {
+            EXPECT_NEAR(s.volume, music * (800 - s.time) / 400.0f, 1e-3);
+        }
+    EXPECT_NEAR(steps.back().volume, effects, 1e-3);     // at the effects level, no rise
+    EXPECT_EQ(steps.back().time, 800);
+    EXPECT_EQ(gScheduled.kind, 1);
+    EXPECT_EQ(gScheduled.delayMs, 3500);
+    EXPECT_EQ(fader.currentState, kMusicGameOver);
+    EXPECT_TRUE(fader.musicOn);
+}
+
+TEST_F(MusicCrossFaderTest, LeavingGameOverWaitsASecondThenRisesToTheTitle) {
+    fader.currentState = kMusicGameOver;
+    fader.musicOn = true;
+    player.musicState = kMusicGameOver;
+    ask(kMusicTitle);
+    waitForTheChange();
+    std::vector<VolumeStep> steps = volumes();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front().time, 1000);
+    const int32_t start = timeOf("load kelzo main theme looping part.ogg 0.001");
+    EXPECT_EQ(start, 1400);
+    // The rise: 20 % of the old level over 300 ms, then on towards full scale, never above the
+    // old level, boosted for the title state.
+    const float old = effects, boost = 1.02f;
+    for (const VolumeStep& s : steps) {
+        if (s.time < start) continue;
+        int32_t t = s.time - start;
+        float curve = t < 300 ? 0.2f * old * t / 300.0f : 0.2f + 0.8f * (t - 300) / 4000.0f;
+        if (t < 4300) {
+            EXPECT_NEAR(s.volume, std::min(curve, old) * boost, 1e-3) << "at " << t;
+        }
+    }
+    EXPECT_NEAR(steps.back().volume, music * boost, 1e-3);  // settled at the music level
+    EXPECT_GE(steps.back().time, start + 300);
+    EXPECT_EQ(gScheduled.kind, -1);
+    EXPECT_FALSE(fader.isRunning());
+}
+
+MusicCrossFader* gFaderUnderTest = nullptr;
+void askForTitle() { gFaderUnderTest->request(kMusicTitle); }
+
+TEST_F(MusicCrossFaderTest, ARequestDuringTheFadeOutIsTakenOverAfterIt) {
+    fader.currentState = kMusicTitle;
+    fader.musicOn = true;
+    gFaderUnderTest = &fader;
+    VirtualClock::hookTime = 500;  // half-way through the 1000 ms fade-out
+    VirtualClock::hook = askForTitle;
+    ask(kMusicInGame);
+    waitForTheChange();
+    EXPECT_EQ(backEnd->loads(), std::vector<std::string>({"kelzo main theme looping part.ogg"}));
+    EXPECT_EQ(timeOf("load"), 1000);
+    EXPECT_EQ(fader.currentState, kMusicTitle);
+    EXPECT_EQ(fader.handledCounter, fader.requestCounter);
+}
+
+TEST_F(MusicCrossFaderTest, ARequestDuringTheRiseFadesTheNewTrackOutAndSwitchesAgain) {
+    fader.currentState = kMusicTitle;
+    fader.musicOn = false;  // nothing to fade out: the game music starts at once
+    gFaderUnderTest = &fader;
+    VirtualClock::hookTime = 400;  // in the game music's rise (300 + 500 ms)
+    VirtualClock::hook = askForTitle;
+    ask(kMusicInGame);
+    waitForTheChange();
+    EXPECT_EQ(backEnd->loads(), std::vector<std::string>({"kelzo in-game music.ogg", "kelzo main theme looping part.ogg"}));
+    EXPECT_EQ(timeOf("load kelzo in-game music.ogg"), 0);
+    // The rise stops at its next step; the fade-out of the game music takes 1000 ms.
+    const int32_t switched = timeOf("load kelzo main theme looping part.ogg");
+    EXPECT_GE(switched, 1400);
+    EXPECT_LE(switched, 1450);
+    EXPECT_EQ(fader.currentState, kMusicTitle);
+}
+
+TEST_F(MusicCrossFaderTest, ANewRequestAfterTheChangeStartsANewOne) {
+    fader.musicOn = false;
+    ask(kMusicTitle);
+    waitForTheChange();
+    backEnd->log.clear();
+    ask(kMusicInGame);
+    waitForTheChange();
+    EXPECT_EQ(backEnd->loads(), std::vector<std::string>({"kelzo in-game music.ogg"}));
+    EXPECT_EQ(fader.currentState, kMusicInGame);
+}
+
+TEST_F(MusicCrossFaderTest, CancellingTheRampStopsTheRise) {
+    fader.musicOn = false;
+    gFaderUnderTest = &fader;
+    VirtualClock::hookTime = 1000;
+    VirtualClock::hook = [] { gFaderUnderTest->cancelRamp(); };
+    ask(kMusicTitle);
+    waitForTheChange();
+    std::vector<VolumeStep> steps = volumes();
+    ASSERT_GE(steps.size(), 2u);
+    // The last rise step comes before the cancel; then the volume goes straight to its level.
+    EXPECT_LE(steps[steps.size() - 2].time, 1000);
+    EXPECT_NEAR(steps.back().volume, music * 1.02f, 1e-3);
+}
+
+TEST_F(MusicCrossFaderTest, SuppressedMusicEndsTheChangeAtOnce) {
+    backEnd->suppressed = true;
+    ask(kMusicInGame);
+    waitForTheChange();
+    EXPECT_TRUE(backEnd->loads().empty());
+    EXPECT_EQ(fader.currentState, 0);
+    EXPECT_EQ(fader.handledCounter, 0);
+    backEnd->suppressed = false;
+    ask(kMusicTitle);  // the fader is free for the next request
+    waitForTheChange();
+    EXPECT_EQ(backEnd->loads(), std::vector<std::string>({"kelzo main theme looping part.ogg"}));
+}
+
+TEST_F(MusicCrossFaderTest, AfterShutDownBeganRequestsChangeNothing) {
+    fader.disable();
+    ask(kMusicInGame);
+    EXPECT_FALSE(fader.isRunning());
+    EXPECT_EQ(fader.requestCounter, 0);
+    EXPECT_TRUE(backEnd->loads().empty());
+}
+
+TEST_F(MusicCrossFaderTest, FrameStepStartsAHeldBackTrackOnTheMainThread) {
+    fader.currentState = kMusicInGame;
+    fader.frameStep();
+    EXPECT_TRUE(backEnd->loads().empty());
+    fader.startOnMainThread = 1;
+    EXPECT_EQ(fader.musicFlag(), 1);
+    fader.frameStep();
+    EXPECT_EQ(backEnd->loads(), std::vector<std::string>({"kelzo in-game music.ogg"}));
+    EXPECT_EQ(backEnd->log.count("0 load kelzo in-game music.ogg 0.001"), 1);
+    EXPECT_EQ(fader.musicFlag(), 0);
+    EXPECT_TRUE(fader.musicOn);
+}
+
+}  // namespace
