@@ -1,0 +1,151 @@
+#pragma once
+
+// The high-score screen against tests/support/loopback_score_server.py: the test's own score workers (short
+// time-outs) point at the server, the texts are "t<id>" (161 a format), the table lives in the test's folder,
+// and the alerts the screen opens land on the menu stack, where the test answers them.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Core/GameClock.h"
+#include "menus/HiScoresHostI.h"
+#include "platform/Pdl.h"
+#include "platform/ServerAddresses.h"
+#include "scores/HiScoreTable.h"
+#include "scores/HiScoresFetcher.h"
+#include "scores/HiScoresMutex.h"
+#include "scores/HiScoresUploader.h"
+#include "settings/AbSettings.h"
+#include "settings/Settings.h"
+#include "settings/Statistics.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/ui/MenuPictures.h"
+#include "ui/MenuStack.h"
+
+class FakeScoresHost : public HiScoresHostI {
+public:
+    String historySample() override { return "3*17*30017"; }
+    int freePlayLevel() override { return level; }
+    int puzzlesLeftInLevel() override { return puzzlesLeft; }
+    int level = 12;
+    int puzzlesLeft = 3;
+};
+
+class HiScoresScreenTest : public MenuTestFolder {
+protected:
+    void SetUp() override
+    {
+        MenuTestFolder::SetUp();
+        linkMenuPictures();
+        unlink("Arrow_10x5.png");
+        ASSERT_EQ(0, symlink((std::string(KELZO_DATA_DIR) + "/Arrow_10x5.png").c_str(), "Arrow_10x5.png"));
+        std::vector<std::string> texts;
+        for (int i = 0; i < 300; i++)
+            texts.push_back(i == 161 ? "Level %d" : "t" + std::to_string(i));
+        useTexts(0, texts);
+        pdlSetUniqueId("0123456789abcdef");
+        gGameClock.current = 100000;
+        settings.switchA = true;
+        settings.gameMode = 1;
+        settings.difficulty = 0;
+        settings.scoreTimeFilter = -1;
+        settings.hiScoreValue2 = -1;
+        settings.hiScoreDefaultsKind = 0;
+        gSettings = &settings;
+        gSaveSuppressed = false;
+        gAbSettings.uhs = 0;
+        gAbSettings.dh = 2;
+        gAbSettings.rhc = 0;
+        uploader.setTimeout(2);
+        fetcher.setTimeout(2);
+        table.load("hiScores.dat");
+    }
+
+    void TearDown() override
+    {
+        gMenuStack.deleteAllMenus();
+        fetcher.shutDown();
+        uploader.shutDown();
+        gScoreServerHost = kLoopbackServerHost;
+        gSettings = nullptr;
+        pdlSetUniqueId(nullptr);
+        MenuTestFolder::TearDown();
+    }
+
+    bool startServer(const std::vector<std::string>& arguments)
+    {
+        server.reset(new LoopbackServer("loopback_score_server.py", arguments));
+        if (!server->started())
+            return false;
+        host = server->host();
+        gScoreServerHost = host.c_str();
+        return true;
+    }
+
+    // The requests of this method so far, waiting up to ms for at least `atLeast`.
+    std::vector<LoggedRequest> requestsOf(const std::string& method, size_t atLeast, int ms = 5000)
+    {
+        std::vector<LoggedRequest> matching;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            matching.clear();
+            for (const LoggedRequest& r : server->requests(0, 0))
+                if (r.method == method)
+                    matching.push_back(r);
+            if (matching.size() >= atLeast || std::chrono::steady_clock::now() > deadline)
+                return matching;
+            server->requests(server->requests(0, 0).size() + 1, 50);  // reads what came meanwhile
+        }
+    }
+
+    static int countContaining(const std::vector<LoggedRequest>& requests, const std::string& part)
+    {
+        int n = 0;
+        for (const LoggedRequest& r : requests)
+            n += r.path.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    // Runs the screen's frames (10 ms of game clock each) until `done`, at most ms of real time.
+    template <class Screen>
+    bool framesUntil(Screen& screen, const std::function<bool()>& done, int ms = 6000)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            gGameClock.current += 10;
+            screen.update(41, 120, 0);
+            if (done())
+                return true;
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    bool resultsReady()
+    {
+        MutexLock lock(&gHiScoresMutex);
+        return fetcher.resultsReady();
+    }
+
+    int rowCount()
+    {
+        MutexLock lock(&gHiScoresMutex);
+        return fetcher.results().rowCount;
+    }
+
+    Settings settings;
+    HiScoreTable table;
+    FakeScoresHost scoresHost;
+    std::unique_ptr<LoopbackServer> server;
+    std::string host;
+    HiScoresUploader uploader;
+    HiScoresFetcher fetcher{uploader};
+};
