@@ -3,34 +3,71 @@
 
 #include <cstdint>
 
-#include "Core/Array.h"
 #include "Core/Stream.h"
 #include "board/TipParams.h"
+#include "ui/BubbleStyle.h"
+#include "ui/MenuBubbleList.h"
 
-// The in-game tips: which tips are open and the counters that decide whether
-// a tip may be shown again. This holds the show rules and counters; the tip
-// table and the speech bubbles come with the game shell.
+class AlertViewCallbackI;
+class Board;
+class MenuBubble;
+class TipsHost;
+
+// The in-game tips: the table of 72 tips, the speech bubbles that are open
+// and the counters that decide whether a tip may be shown again. Callers ask
+// a show rule, then call show(); every rule refuses while a bubble is open
+// (unless forced), so two tips never overlap. The frame draws `bubbles`.
 //
 // Only the total showings survive a restart (save/load, inside the player's
 // state file). Every counter covers all 72 tips, so no tip id reaches past
 // its arrays.
+//
+//     if (tips.shouldShow(12, 3, false))
+//         tips.show(12, TipParams());
+//     ... every frame: tips.bubbles.render();
 class Tips {
 public:
     static const int kTipCount = 72;
     static const int kSavedCounters = 128;
     static const int kOldSavedCounters = 64;   // the layout before the marker
     static const int kSaveMarker = 0xCFC7;
+    static const int kFirstTutorialTip = 43;   // from here on tips ignore the tips option
+    static const int kLastTutorialTip = 54;
+    static const int kDismissFadeMs = 600;
 
     Tips();
 
-    // The spaced show rule: refused while a tip is open; the limits apply to
-    // the total showings, with more refusals needed for the later ones.
+    // The application, once it exists; null: tips on, no board.
+    void setHost(TipsHost* tipsHost) { host = tipsHost; }
+
+    // The tip's table row; row 0 for an id outside the table.
+    static const BubbleStyle& row(int id);
+
+    // Once per game, while fewer than `limit` showings in all.
+    bool shouldShow(int id, int limit, bool force);
+    // The same, up to twice per game.
+    bool shouldShowBelowTwice(int id, int limit, bool force);
+    // The spaced show rule: the limits apply to the total showings, with more
+    // refusals needed for the later ones; never twice between two moves.
     bool shouldShowSpaced(int id, int limit, int limit2, int limit3);
+    // The board's rule: shown at the second chance after a move, later
+    // showings need ever more chances.
+    bool shouldShowBackoff(int id, int limit, int limit2, int limit3);
+
+    void countShown(int id);
+    // Ignored for tips below the tutorial's while the tips option is off.
     void show(int id, const TipParams& params);
-    // Starts the fade-out of every open tip of that id.
+    // Counts the showing and opens the bubble, whatever the tips option says.
+    void present(int id, const TipParams& params);
+    // The row's title and body as a dialog with one button, not counted.
+    void showWithText(int id, const char* buttonText, AlertViewCallbackI* listener);
+    // Starts the fade-out of every open bubble of that tip.
     void dismiss(int id);
-    // Closes every open tip at once.
-    void removeAll() { open_.clear(); }
+    // True when no bubble is still showing; else the first one still showing
+    // is asked to fade out.
+    bool allDismissed();
+    // Closes every bubble at once.
+    void removeAll() { bubbles.clear(); }
 
     // Counter resets, each clearing what the one before it clears:
     // on every move and undo (last activity = now), when a level ends, when a
@@ -46,8 +83,10 @@ public:
     // no marker). A short read keeps what was read and is false.
     bool load(StreamIn& in);
 
+    // A bubble of that tip is open and not fading out.
     bool isOpen(int id) const;
-    int openCount() const { return open_.size(); }
+    // Bubbles in the list, fading or not.
+    int openCount() const;
     int shownCount(int id) const { return id >= 0 && id < kSavedCounters ? shown_[id] : 0; }
     void setShownCount(int id, int count)
     {
@@ -56,13 +95,21 @@ public:
     }
     int perGameCount(int id) const { return counted(id) ? perGame_[id] : 0; }
     int perLevelCount(int id) const { return counted(id) ? perLevel_[id] : 0; }
+    int perMoveCount(int id) const { return counted(id) ? perMove_[id] : 0; }
+    int refusedCount(int id) const { return counted(id) ? refused_[id] : 0; }
     const TipParams& lastParams() const { return lastParams_; }
     int quietFrom() const { return quietFrom_; }
 
+    MenuBubbleList bubbles;
+
 private:
     static bool counted(int id) { return id >= 0 && id < kTipCount; }
+    // A bubble on screen that is not fading out blocks the show rules.
+    bool anyBubble() const;
+    bool allow(int id);
+    bool refuse(int id);
 
-    Array<int> open_;
+    TipsHost* host = nullptr;
     int shown_[kSavedCounters] = {};
     int quietFrom_ = 0;
     int perGame_[kTipCount] = {};
@@ -71,5 +118,11 @@ private:
     int refused_[kTipCount] = {};
     TipParams lastParams_;
 };
+
+// Where a tip without a place of its own stands over the board: within the
+// longest run of empty rows when it spans more than two rows, midway between
+// the lower edge of its first row and the lower edge of its last, else -1
+// (the bubble's own default).
+int tipPlaceOverBoard(const Board* board);
 
 #endif
