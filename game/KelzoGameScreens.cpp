@@ -115,12 +115,12 @@ bool KelzoGame::gameInProgress() const
 
 void KelzoGame::offerDeviceLanguage()
 {
-    // An English device goes straight to the title; any other is asked, with its own language in the middle
-    // when the game has it. Only the answer is stored in "lang.dat": an offer is not a choice.
+    // An English device goes straight to the title; any other is asked. A language the game has is taken
+    // and stored at once, so a player who leaves before answering comes back to it, not to English.
     const int device = languageOfCode(getDeviceLanguage());
     languageFirst = device != kEnglish;
     if (device > kEnglish)
-        useLanguage(device);
+        setLanguage(device);
 }
 
 void KelzoGame::showFirstScreen()

@@ -152,9 +152,10 @@ walk_fresh_start_to_play() {
 
 # The first screen of a first start, by the game's locale (launch_game's; English when none was given): an
 # English device sees the title, and stays there; any other the language choice over the launch picture, whose
-# OK leads to the how-to-play screen. "lang.dat" (in the working folder) waits for that OK.
+# OK leads to the how-to-play screen. A language the game has is stored in "lang.dat" (in the working folder)
+# before that OK; any other waits for it.
 walk_first_screen() {
-    local shots="${1:-}"
+    local shots="${1:-}" stored="${work:-.}/data/lang.dat"
     wait_first_screen 0
     case "${game_locale:-en_US.UTF-8}" in
     en*)
@@ -164,7 +165,10 @@ walk_first_screen() {
     *)
         grep -q "screen 0 taps:" "$log" || fail "the first start did not open the language choice"
         shoot_screen "$shots" language
-        [ -e "${work:-.}/data/lang.dat" ] && fail "lang.dat was written before the language was chosen"
+        case "$game_locale" in
+        de* | es* | fr* | it*) [ -e "$stored" ] || fail "the device's language was not stored before the choice" ;;
+        *) [ -e "$stored" ] && fail "lang.dat was written before the language was chosen" ;;
+        esac
         tap_to_screen screen 0 1 6
         ;;
     esac

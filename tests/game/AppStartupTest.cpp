@@ -199,6 +199,49 @@ TEST_F(AppStartupTest, StartsOnTheTitleLeadsToAPlayableBoardAndShutsDownInOrder)
     EXPECT_TRUE(fileExists("settings2b.dat"));
 }
 
+// The first start by the device's language, quit on its first screen: a language the game has is stored
+// there, so the next start (no longer the first) opens on the title in it; any other leaves nothing stored
+// and the next start is in English.
+TEST_F(AppStartupTest, AFirstStartQuitOnItsFirstScreenComesBackInTheDevicesLanguage)
+{
+    const int kNone = -1;
+    struct Case {
+        const char* locale;
+        bool asked;        // the first screen is the language choice
+        int stored;        // "lang.dat" after the first screen
+        int nextLanguage;  // the language of the second start
+    } cases[] = {
+        {"en_US.UTF-8", false, kNone, kEnglish}, {"de_DE.UTF-8", true, kGerman, kGerman},
+        {"es_ES.UTF-8", true, kSpanish, kSpanish}, {"fr_CA.UTF-8", true, kFrench, kFrench},
+        {"it_IT", true, kItalian, kItalian},      {"nl_NL.UTF-8", true, kNone, kEnglish},
+    };
+    enterOwnFolder();
+    copyDataFolder();
+    LocaleVariables locale;
+    // The experiment engine is loaded once a process: each case makes it a new device's.
+    const int runs = gAbSettings.realRuns;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        for (const char* saved : kSavedState)
+            remove(saved);
+        gAbSettings.realRuns = 0;
+        locale.set(nullptr, nullptr, c.locale);
+        ASSERT_NE(appStartup(nullptr, nullptr), nullptr);
+        EXPECT_EQ(ScreenTitle, gGame->currentScreen);
+        EXPECT_EQ(c.asked, gGame->languageFirst);
+        EXPECT_EQ(c.stored, readFirstInt32("lang.dat"));
+        appShutdown(false);
+
+        ASSERT_NE(appStartup(nullptr, nullptr), nullptr);
+        EXPECT_EQ(2, gAbSettings.realRuns);
+        EXPECT_EQ(ScreenTitle, gGame->currentScreen);
+        EXPECT_FALSE(gGame->languageFirst) << "the second start opens on the title";
+        EXPECT_EQ(c.nextLanguage, currentLanguage());
+        appShutdown(false);
+    }
+    gAbSettings.realRuns = runs;
+}
+
 // The game quit in the middle of a board goes on with that board at the next start.
 TEST_F(AppStartupTest, AGameQuitMidBoardGoesOnWhereItWasLeft)
 {

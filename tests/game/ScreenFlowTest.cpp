@@ -15,6 +15,7 @@
 #include "tests/modes/PlainTestGame.h"
 #include "settings/AbSettings.h"
 #include "settings/Settings.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/LocaleVariables.h"
 #include "tests/support/TempFolder.h"
 #include "ui/MenuBaseI.h"
@@ -47,7 +48,7 @@ public:
     std::vector<int> asked;
 };
 
-// In a folder of its own: some switches save the state, and the first start must leave no "lang.dat".
+// In a folder of its own: some switches save the state, and the first start stores the device's language.
 class ScreenFlowTest : public TempFolderTest {
 protected:
     void SetUp() override
@@ -278,25 +279,32 @@ TEST_F(ScreenFlowTest, AStoredHighScoreEndsTheGameItCameFrom)
 }
 
 // The first start by the device's language: English opens the title, any other the language choice (the
-// game's own languages in the middle), whose answer goes on past the title. Only the answer stores a language.
+// game's own languages selected and stored before it is shown), whose answer goes on past the title.
 TEST_F(ScreenFlowTest, TheFirstStartAsksForTheLanguageUnlessTheDeviceSpeaksEnglish)
 {
+    const int kNone = -1;
     struct Case {
         const char* locale;
         bool tutorialDone;
         bool asked;
         int offered;
+        int stored;
         ScreenId afterAnswer;
     } cases[] = {
-        {"en_GB.UTF-8", false, false, kEnglish, ScreenHowToPlay}, {"en_US", true, false, kEnglish, ScreenModeMenu},
-        {"de_DE.UTF-8", false, true, kGerman, ScreenHowToPlay},   {"es_ES", false, true, kSpanish, ScreenHowToPlay},
-        {"fr_FR.UTF-8", true, true, kFrench, ScreenModeMenu},     {"it_IT", false, true, kItalian, ScreenHowToPlay},
-        {"nl_NL.UTF-8", false, true, kEnglish, ScreenHowToPlay},  {"x", true, true, kEnglish, ScreenModeMenu},
+        {"en_GB.UTF-8", false, false, kEnglish, kNone, ScreenHowToPlay},
+        {"en_US", true, false, kEnglish, kNone, ScreenModeMenu},
+        {"de_DE.UTF-8", false, true, kGerman, kGerman, ScreenHowToPlay},
+        {"es_ES", false, true, kSpanish, kSpanish, ScreenHowToPlay},
+        {"fr_FR.UTF-8", true, true, kFrench, kFrench, ScreenModeMenu},
+        {"it_IT", false, true, kItalian, kItalian, ScreenHowToPlay},
+        {"nl_NL.UTF-8", false, true, kEnglish, kNone, ScreenHowToPlay},
+        {"x", true, true, kEnglish, kNone, ScreenModeMenu},
     };
     LocaleVariables locale;
     const int runs = gAbSettings.realRuns;
     for (const Case& c : cases) {
         useLanguage(kEnglish);
+        remove("lang.dat");
         locale.set(nullptr, nullptr, c.locale);
         gAbSettings.realRuns = 0;
         game.tutorialDone = c.tutorialDone;
@@ -304,7 +312,7 @@ TEST_F(ScreenFlowTest, TheFirstStartAsksForTheLanguageUnlessTheDeviceSpeaksEngli
         EXPECT_EQ(ScreenTitle, game.currentScreen) << c.locale;
         EXPECT_EQ(c.asked, game.languageFirst) << c.locale;
         EXPECT_EQ(c.offered, currentLanguage()) << c.locale;
-        EXPECT_FALSE(fileExists("lang.dat")) << c.locale;
+        EXPECT_EQ(c.stored, readFirstInt32("lang.dat")) << c.locale;
         answer(1);
         EXPECT_EQ(c.afterAnswer, game.currentScreen) << c.locale;
         EXPECT_FALSE(game.languageFirst) << c.locale;
