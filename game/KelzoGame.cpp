@@ -24,6 +24,7 @@
 #include "settings/AbSettings.h"
 #include "settings/Settings.h"
 #include "sound/MusicCrossFader.h"
+#include "ui/CustomAlertView.h"
 #include "ui/MenuStack.h"
 #include "ui/SharedMenuTextures.h"
 
@@ -446,6 +447,17 @@ void KelzoGame::dismissTip(int id) { tips.dismiss(id); }
 // Every alert and popup sits on the menu stack while it is open (the alert id can outlive a screen that
 // was left by a tap, such as the game intro's).
 bool KelzoGame::isAnyAlertShowing() { return gMenuStack.size() > 0; }
+
+// An alert being answered is still on the stack while its answer runs, which may show a tip for after it.
+bool KelzoGame::alertWaiting()
+{
+    for (int i = 0; i < gMenuStack.size(); i++) {
+        const CustomAlertView* alert = dynamic_cast<const CustomAlertView*>(gMenuStack.at(i));
+        if (!alert || !alert->answered)
+            return true;
+    }
+    return false;
+}
 
 void KelzoGame::showPraise(bool useListB, bool useListC, const char* text, int delayMs)
 {

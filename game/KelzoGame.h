@@ -122,6 +122,7 @@ public:
     // ---- TipsHost
     bool tipsOn() override;
     const Board* tipBoard() override;
+    bool alertWaiting() override;
     void playWrongMoveEffect() override;
     // Queues an event due `delay` ms from now (less the frame's 100 ms lead); takes the frame lock, so any
     // thread may call it.

@@ -57,9 +57,11 @@ void KelzoGame::logAlert(int id, const char* title, CustomAlertView* alert)
 
 bool KelzoGame::isAlertShowing(int id) { return currentAlertId == id; }
 
-void KelzoGame::alertButtonClicked(int button, CustomAlertView*)
+void KelzoGame::alertButtonClicked(int button, CustomAlertView* alert)
 {
     MutexLock lock(&frameMutex);
+    if (alert)
+        alert->answered = true;   // however the answer came, the alert waits no longer
     const int id = currentAlertId;
     currentAlertId = -1;
     logPrintf("LOG", "alert %d answered %d", id, button);

@@ -17,7 +17,9 @@ class TipsHost;
 // The in-game tips: the table of 72 tips, the speech bubbles that are open
 // and the counters that decide whether a tip may be shown again. Callers ask
 // a show rule, then call show(); every rule refuses while a bubble is open
-// (unless forced), so two tips never overlap. The frame draws `bubbles`.
+// (unless forced), so two tips never overlap, and while an alert waits for
+// its answer (forced or not), so no tip covers a question. The frame draws
+// `bubbles`.
 //
 // Only the total showings survive a restart (save/load, inside the player's
 // state file). Every counter covers all 72 tips, so no tip id reaches past
@@ -109,6 +111,7 @@ private:
     static bool counted(int id) { return id >= 0 && id < kTipCount; }
     // A bubble on screen, or fading out, or waiting out its delay blocks the show rules.
     bool anyBubble() const;
+    bool alertWaiting() const;
     // A new bubble that would come near one on screen is narrowed to the room beside it, on the side its tail
     // points to; when that room is too narrow it stays as it is.
     void keepApart(MenuBubble* bubble) const;

@@ -214,6 +214,7 @@ int CustomAlertView::handleTouch(int phase, int x, int y)
         return -1;
     if (gSoundPlayer)
         gSoundPlayer->playMenuClickEffect();
+    answered = true;
     if (callback)
         callback->alertButtonClicked(result, this);
     return result;

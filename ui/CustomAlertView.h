@@ -53,6 +53,7 @@ public:
     AlertOptions options;
     int frameCount = 0;
     AlertViewCallbackI* callback = nullptr;  // not owned
+    bool answered = false;                   // a button was tapped: the alert no longer waits, it is closing
     int animStartMs = -1;                    // -1: no animation running
 
 protected:

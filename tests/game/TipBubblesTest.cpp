@@ -15,8 +15,10 @@ class FakeTipsHost : public TipsHost {
 public:
     bool tipsOn() override { return on; }
     const Board* tipBoard() override { return board; }
+    bool alertWaiting() override { return waiting; }
     bool on = true;
     const Board* board = nullptr;
+    bool waiting = false;
 };
 
 // Bubbles load their frame picture, fonts and texts from the data folder and
@@ -142,6 +144,27 @@ TEST_F(TipBubblesTest, NothingShowsWhileABubbleIsOpenUnlessForced)
     later.delayMs = 2000;
     tips.show(65, later);
     EXPECT_FALSE(tips.shouldShow(69, 5, false));
+}
+
+// An alert waiting for its answer holds back every rule, forced or not, without taking a chance from the tip.
+TEST_F(TipBubblesTest, NothingShowsWhileAnAlertWaitsForItsAnswer)
+{
+    host.waiting = true;
+    for (bool force : {false, true}) {
+        EXPECT_FALSE(tips.shouldShow(31, 5, force)) << force;
+        EXPECT_FALSE(tips.shouldShowBelowTwice(23, 5, force)) << force;
+    }
+    EXPECT_FALSE(tips.shouldShowSpaced(22, 5, 5, 5));
+    EXPECT_FALSE(tips.shouldShowBackoff(13, 5, 5, 5));
+    EXPECT_EQ(0, tips.refusedCount(22));
+    EXPECT_EQ(0, tips.refusedCount(13));
+
+    host.waiting = false;
+    EXPECT_TRUE(tips.shouldShow(31, 5, false));
+    EXPECT_TRUE(tips.shouldShowBelowTwice(23, 5, false));
+    EXPECT_TRUE(tips.shouldShowSpaced(22, 5, 5, 5));
+    EXPECT_FALSE(tips.shouldShowBackoff(13, 5, 5, 5)) << "the board's rule waits for its second chance";
+    EXPECT_TRUE(tips.shouldShowBackoff(13, 5, 5, 5));
 }
 
 TEST_F(TipBubblesTest, ABubbleOutlivedByItsShowTimeNoLongerBlocks)
