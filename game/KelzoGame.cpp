@@ -415,6 +415,11 @@ void KelzoGame::puzzleFinished()
         return;
     logPrintf("LOG", "board solved");
     currentGame->onPuzzleFinished();
+    // A solve that completes a Free Play level waits for the new-level popup's answer instead of going on to
+    // the next puzzle, whose start would save it: the solve and the level it opened are saved now, so that a
+    // kill or a power cut while the popup shows loses neither.
+    if (isAlertShowing(AlertFreePlayNewLevel))
+        saveState(false);
 }
 
 bool KelzoGame::tipsOn() { return !gSettings || gSettings->switchB; }

@@ -86,6 +86,28 @@ TEST_F(FreePlayLevelTest, CleanSolvesCompleteTheLevelAndTheAnswerMovesOn)
     EXPECT_EQ(freePlayLevelSize(2, -1), game.puzzlesLeftInLevel());
 }
 
+// The solve that completes the level is on disk as soon as it is made, with the popup still waiting for its
+// answer: a start after a kill at that moment (nothing saved at the end) finds the solve, the level complete,
+// and the popup to show again.
+TEST_F(FreePlayLevelTest, TheSolveThatCompletesTheLevelIsSavedBeforeThePopupIsAnswered)
+{
+    gSaveSuppressed = false;
+    game.statePath = "gameState.dat";
+    finishPuzzle(1, 0);
+    finishPuzzle(2, 0);
+    ASSERT_EQ(AlertFreePlayNewLevel, game.currentAlertId);
+
+    KelzoGame next;   // reads the files while the first still runs: nothing else saves before it
+    next.setFilesAndLoad("gameState.dat", "hiScores.dat");
+    ASSERT_EQ(2, next.history.size());
+    EXPECT_EQ(0, next.puzzlesLeftInLevel()) << "level 1 complete: the popup's answer moves on";
+    ASSERT_NE(nullptr, next.keptGame(kGameFreePlay));
+    EXPECT_TRUE(next.keptGame(kGameFreePlay)->levelPopupShown) << "the popup opens again on the play screen";
+    // The ends of both are no part of the test, and the first ends after the test has left its folder.
+    next.statePath = "";
+    game.statePath = "";
+}
+
 // Hinted moves beyond the level's allowance cost progress; a puzzle given up counts as hinted however it ended.
 TEST_F(FreePlayLevelTest, HintedAndGivenUpPuzzlesDrawOnTheAllowance)
 {
