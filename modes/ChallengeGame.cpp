@@ -316,6 +316,13 @@ int ChallengeGame::currentMedal(float* progress)
     return challengeMedalForTime(accumulatedMs + elapsedOfBoard(), par, gAbSettings.ncm, progress);
 }
 
+int ChallengeGame::puzzlesLeftShown()
+{
+    if ((gGameHost && gGameHost->onHowToPlayScreen()) || (resultPending && levelPassed))
+        return 0;
+    return std::max(int(movesRemaining), 0);
+}
+
 void ChallengeGame::applyTimeRules()
 {
     const bool onPlay = gGameHost && gGameHost->onPlayScreen();
@@ -390,6 +397,6 @@ void ChallengeGame::drawHud()
         const int grade = currentMedal(&progress);
         drawMedalIndicator(grade, progress);
     }
-    drawNumber(howToPlay ? 0 : std::max(int(movesRemaining), 0), kChallengeLeftX, false);
+    drawNumber(puzzlesLeftShown(), kChallengeLeftX, false);
     drawNumber(level, kChallengeLevelX, true);
 }

@@ -47,6 +47,9 @@ public:
     void showLevelIntro(bool resume);
     // Grade and progress of the running board (gold while nothing runs).
     int currentMedal(float* progress);
+    // The puzzles left as the heads-up display shows them: none once the run is recorded, although the count
+    // takes its last puzzle off only when the result is answered.
+    int puzzlesLeftShown();
     // Puzzles of the current level, hints, par and the run's clock afresh.
     void setUpLevel();
     // The hurry warning and the time-up rule, as each heads-up draw applies them.

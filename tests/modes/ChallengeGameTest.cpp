@@ -150,6 +150,29 @@ TEST_F(ChallengeGameTest, AnEqualTimeKeepsTheBestAndReplayStaysOnTheLevel)
     EXPECT_EQ(popup()->thirdText, "T254");
 }
 
+// "Left" counts the run's puzzles down, and the result of a recorded run shows none left; a run that failed on
+// its last puzzle still has that one to solve, as its result says.
+TEST_F(ChallengeGameTest, LeftCountsDownToNoneUnderARecordedRunsResult)
+{
+    for (bool lastInTime : {true, false}) {
+        SCOPED_TRACE(lastInTime ? "recorded" : "failed on the last puzzle");
+        newGame();
+        const int puzzles = game->movesRemaining;
+        const int par = game->par;
+        for (int solved = 0; solved < puzzles - 1; solved++) {
+            EXPECT_EQ(puzzles - solved, game->puzzlesLeftShown());
+            finishPuzzle(1000);
+        }
+        EXPECT_EQ(1, game->puzzlesLeftShown());
+        finishPuzzle(lastInTime ? 1000 : par * 1000);
+        ASSERT_EQ(1, game->resultPending);
+        EXPECT_EQ(lastInTime ? 0 : 1, game->puzzlesLeftShown());
+        game->drawHud();
+        EXPECT_EQ(lastInTime ? 0 : 1, game->puzzlesLeftShown()) << "while the result waits for its answer";
+        gMenuStack.deleteAllMenus();
+    }
+}
+
 TEST_F(ChallengeGameTest, OverParFailsTheRunAtOnceAndItsAnswersRetryOrLeave)
 {
     newGame();
