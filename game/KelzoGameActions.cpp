@@ -164,7 +164,6 @@ void KelzoGame::mainMenuAction(int action)
             showMenu(ScreenPlaying);
             currentGame->restartLevel();
         } else if (currentGame) {
-            playClick();
             showAlert(AlertRestartLevel, getText(292).c_str(), getText(293).c_str(), getText(1).c_str(),
                       getText(294).c_str(), 0, 16);
         }

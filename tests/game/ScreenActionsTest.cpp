@@ -51,8 +51,10 @@ TEST_F(GameTouchTest, TheChosenLevelMovesTheGameThere)
 TEST_F(GameTouchTest, TheMainMenusRestartAsksUnlessTheBoardWasGivenUp)
 {
     NotingGame* noting = play(kGameChallenge, ScreenMainMenu);
+    game.lastClickMs = -1;
     game.screenAction(3);
     EXPECT_EQ(AlertRestartLevel, game.currentAlertId);
+    EXPECT_EQ(-1, game.lastClickMs) << "the question comes without a click";
     EXPECT_EQ(0, noting->restarts);
     EXPECT_EQ(ScreenMainMenu, game.currentScreen);
     gMenuStack.deleteAllMenus();
