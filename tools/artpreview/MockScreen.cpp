@@ -99,7 +99,9 @@ void drawMockScreen(cairo_t* cr, int theme, const PreviewSheet& sheet, const Pre
     composeFile(screen, dataDir, "Time_Circle.png", 228, 27);
     drawDigits(cr, common, 4250 + theme * 1111, 1000000, 40, 36);
     drawDigits(cr, common, 7 + theme * 3, 100, 148, 36);
-    common.draw(cr, kCommonTimeCircle + 6 + theme * 5, 228, 27);
+    // The last theme's mock shows the clock at time up: the empty face alone.
+    if (theme < 5)
+        common.draw(cr, kCommonTimeCircle + 6 + theme * 5, 228, 27);
 
     common.draw(cr, kCommonTopBanner, 0, 70);
 
