@@ -5,6 +5,7 @@
 #include "board/NumberDisplay.h"
 #include "modes/ArcadeGame.h"
 #include "modes/BlitzGame.h"
+#include "modes/BtCGame.h"
 #include "tests/modes/HudDrawFixture.h"
 
 namespace {
@@ -66,6 +67,42 @@ TEST_F(HudClockTest, TheClockFaceIsEmptyWhenNoTimeRuns)
                 EXPECT_EQ(0, differing) << "the empty face alone";
         }
     }
+}
+
+// Beat the Clock's time: the colon stands on the wood between the minutes' box and the seconds' box, clear of both.
+TEST_F(HudClockTest, BeatTheClocksColonHasRoomBetweenItsBoxes)
+{
+    CurrentGameI* g = newGame(kGameBeatTheClock, 1);
+    ASSERT_NE(nullptr, g);
+    giveBoard(*g);
+    advance(65000);
+    drawHudSecondFrame(*g);
+    saveFrame("beat_the_clock_time");
+    Bitmap* f = frame();
+    const int offset = gScoreBoard.verticalOffset;
+    // Nothing is drawn on the black frame where the score board shows its bare wood.
+    auto bare = [&](int x, int y) {
+        const RGBA p = f->at(x, y + offset);
+        return p.r + p.g + p.b == 0;
+    };
+    // Between the colon's dots, the run of wood from the minutes' box to the seconds' box.
+    const int betweenDots = 43;
+    int x = 50;
+    while (x < 120 && !bare(x, betweenDots))
+        x++;
+    const int gapStart = x;
+    while (x < 120 && bare(x, betweenDots))
+        x++;
+    const int gapEnd = x;
+    ASSERT_GE(gapEnd - gapStart, 9) << "room for the colon between the boxes";
+    int colonPixels = 0;
+    for (int y = 36; y < 52; y++) {
+        EXPECT_TRUE(bare(gapStart, y) && bare(gapEnd - 1, y)) << "wood on each side of the colon, row " << y;
+        for (int c = gapStart + 1; c < gapEnd - 1; c++)
+            colonPixels += bare(c, y) ? 0 : 1;
+    }
+    EXPECT_GT(colonPixels, 20) << "the colon between them";
+    delete f;
 }
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
     {
         settings.gameMode = mode;
         settings.startLevel = startLevel;
-        game.reset(CurrentGameI::create(nullptr, false));
+        game.reset(CurrentGameI::create(gGameGraphics, false));
         host.game = game.get();
         return game.get();
     }

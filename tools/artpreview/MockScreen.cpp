@@ -224,9 +224,9 @@ void drawHudVariants(cairo_t* cr, const PreviewSheet& sheet, const PreviewSheet&
     // Beat the Clock: minutes and seconds with the separator, puzzles left; Challenge medal.
     composeFile(screen, dataDir, "2_digit_box.png", 33, 232);
     drawDigits(cr, common, 1, 100, 35, 236);
-    common.draw(cr, kCommonClockSeparator, 63, 233);
-    composeFile(screen, dataDir, "2_digit_box.png", 66, 232);
-    drawDigits(cr, common, 5, 100, 68, 236);
+    common.draw(cr, kCommonClockSeparator, 68, 233);
+    composeFile(screen, dataDir, "2_digit_box.png", 76, 232);
+    drawDigits(cr, common, 5, 100, 78, 236);
     composeFile(screen, dataDir, "2_digit_box.png", 193, 232);
     drawDigits(cr, common, 6, 100, 195, 236);
     cairo_save(cr);
