@@ -35,8 +35,6 @@ const float kHurryTipFraction = 0.68f;
 const int kHurryTipBelowLevel = 7;
 const int kLongIntroTipsFrom = 3;   // "_lt_" from here on shows no intro tips
 
-// The gauge drawn empty.
-
 bool medalsOn() { return gAbSettings.ncm > 0; }
 
 int clampLevel(int level) { return std::clamp(level, kChallengeFirstLevel, kChallengeLastLevel); }
