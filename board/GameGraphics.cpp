@@ -35,6 +35,7 @@ GameGraphics::~GameGraphics()
         delete box;
         box = nullptr;
     }
+    delete freePlayPicture;
 }
 
 void GameGraphics::setMiniBoard(int centreX)
@@ -139,6 +140,8 @@ void loadCommonGraphics(GameGraphics& graphics, LoadingScreen* loading)
     entry[kEntryClockSeparator] = sheet.takeRegions(1);
     showProgress(loading, 70);
     entry[kEntryFreePlayPicture] = sheet.takeRegions(1);
+    delete graphics.freePlayPicture;
+    graphics.freePlayPicture = entry[kEntryFreePlayPicture].copyBitmap(0);
     entry[kEntrySparkle] = sheet.takeRegions(1);
     showProgress(loading, 73);
     entry[kEntryInstructionArrow] = sheet.addImage("InstructionArrow_16x8_inverted.png", 1.0f);

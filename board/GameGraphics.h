@@ -79,6 +79,9 @@ struct GameGraphics {
     SpriteSheet commonSheet;
     SpriteRef common[kCommonEntryCount];   // kEntryAlternateBackground included
     Bitmap* boxBitmaps[kBoxCount];
+    // The Free Play picture of the heads-up display, kept apart for the score board to engrave (the sheet's
+    // pages give their pixels up once uploaded).
+    Bitmap* freePlayPicture = nullptr;
     int32_t spare[2] = {0, 0};
     int32_t viewCentreX = -1;
     int32_t viewCentreY = -1;

@@ -56,7 +56,7 @@ float levelNumberShift(int value)
 
 int timeCircleFrame(int frame, bool blink, int now)
 {
-    if (frame == 99)
+    if (frame == kClockGaugeEmpty)
         return -1;
     if (frame > 25 && blink && (now / 400) % 2 == 0)
         frame = 63 - frame;
@@ -247,11 +247,9 @@ void drawHudLabel(const String& text, int width, int x, int y, int height, int f
 
 void drawFreePlayPicture(float x, float y)
 {
-    // Its place in the piece order is kept, so a piece composed after it finds its cached region.
-    gScoreBoard.compose(nullptr, static_cast<int>(x), static_cast<int>(y), 1.0f);
-    if (!gGameGraphics)
-        return;
-    gGameGraphics->common[kEntryFreePlayPicture].drawFrame(0, x, y + gScoreBoard.verticalOffset, DrawParams());
+    // Engraved into the wood like the labels around it.
+    Bitmap* piece = gGameGraphics ? gGameGraphics->freePlayPicture : nullptr;
+    gScoreBoard.compose(piece, static_cast<int>(x), static_cast<int>(y), 1.0f, true);
 }
 
 void drawPictureIntoScoreBoard(const char* fileName, float x, float y)

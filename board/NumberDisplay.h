@@ -30,8 +30,11 @@ const int kHudSixDigits = 1000000;
 int numberDigits(int value, int divisor, int digits[10]);
 // The left shift of a level number inside its box.
 float levelNumberShift(int value);
-// The time-circle frame drawn for `frame` (-1 = none): frame 99 draws no
-// gauge; past 25 a blinking gauge alternates with its mirror 63 - frame
+// The clock frame that draws no gauge: only the empty clock face of the box.
+const int kClockGaugeEmpty = 99;
+
+// The time-circle frame drawn for `frame` (-1 = none): kClockGaugeEmpty draws
+// no gauge; past 25 a blinking gauge alternates with its mirror 63 - frame
 // every 400 ms of the clock.
 int timeCircleFrame(int frame, bool blink, int now);
 
@@ -69,7 +72,8 @@ void layOutHudLabels(HudLabel* labels, int count, int rowLeft, int rowRight);
 // Lays them out across the screen, from rowLeft on, and engraves them into the score board.
 void drawHudLabels(HudLabel* labels, int count, int rowLeft = 0);
 
-// The Free Play picture of the heads-up display, its top-left corner at (x, y) (the board's offset added).
+// The Free Play picture of the heads-up display engraved into the score board, its top-left corner at (x, y)
+// (the board's offset added).
 void drawFreePlayPicture(float x, float y);
 // A picture file engraved into the score board at (x, y) the same way: read only while the board rebuilds.
 void drawPictureIntoScoreBoard(const char* fileName, float x, float y);

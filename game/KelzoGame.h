@@ -169,8 +169,10 @@ public:
     void tutorialTouchEnded(int x, int y);
     // The frame's part: the demonstrations repeat every 3 s.
     void stepTutorial();
-    // The demonstration finger and the pointers; true while they move.
-    bool drawTutorial();
+    // The tutorial's pointers; true while they show.
+    bool drawTutorialPointers();
+    // The demonstration finger, over the banner and the score board; true while it shows.
+    bool drawTutorialDemo();
     // Touches go on to the game: on the play screen, and in the tutorial's steps where the player moves.
     bool touchesReachGame() const;
     // The bar's undo works on the how-to-play screen now.

@@ -112,13 +112,15 @@ bool KelzoGame::drawPlayScreen()
             moving = currentGame->board->drawHintArrow(graphics, currentScreen) != 0 || moving;   // it bobs
     }
     moving = updateAnimations(gAnimationList) || moving;
-    moving = drawTutorial() || moving;   // the demonstration finger and the pointers
+    moving = drawTutorialPointers() || moving;
     if (!currentGame || currentGame->type() != kGameTwoPlayer)
         graphics.common[kEntryTopBanner].draw(0.0f, 70.0f, DrawParams());
     if (currentGame) {
         gScoreBoard.draw(scoreBoardKey(currentGame->type(), currentGame->level, currentLevel,
                                        currentScreen == ScreenHowToPlay));
         currentGame->drawHud();
+        // The finger reaches up over the banner: drawn after it, or the banner's shadow hides its top.
+        moving = drawTutorialDemo() || moving;
     }
     // A pressed heads-up area glows over the score board, where its label and control are.
     if (currentScreen == ScreenPlaying)

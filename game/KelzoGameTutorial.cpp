@@ -176,11 +176,15 @@ void KelzoGame::stepTutorial()
     playTutorialDemo(tutorialStep);
 }
 
-bool KelzoGame::drawTutorial()
+bool KelzoGame::drawTutorialDemo()
+{
+    return currentScreen == ScreenHowToPlay && tutorialDemo.draw();
+}
+
+bool KelzoGame::drawTutorialPointers()
 {
     if (currentScreen != ScreenHowToPlay)
         return false;
-    bool moving = tutorialDemo.draw();
     TutorialPointer pointers[2];
     const int count = tutorialPointers(tutorialStep, msIntoTutorialStep(), tutorialUndoPending != 0, graphics.scale,
                                        gGameClock.now(), pointers);
@@ -189,7 +193,7 @@ bool KelzoGame::drawTutorial()
         params.angle = pointers[i].angle;
         graphics.common[kEntryInstructionArrow].draw(pointers[i].x, pointers[i].y, params);
     }
-    return moving || count > 0;
+    return count > 0;
 }
 
 bool KelzoGame::tutorialUndoAllowed() const

@@ -23,7 +23,6 @@ const float kGaugeX = 82.0f;
 const float kGaugeY = 220.0f;
 const float kPointsX = 124.0f;
 const float kPointsY = 228.0f;
-const int kGaugeEmpty = 99;
 
 } // namespace
 
@@ -69,8 +68,8 @@ void drawArcadeLevelEnd(const GameGraphics& graphics, const ArcadeLevelEnd& show
     params.alpha = params.alpha * params.alpha;
     graphics.common[kEntryLevelEndGlow].draw(kCentreX, kGlowY, params);
 
-    const int gauge = frame.gaugeFraction >= 1.0f ? kGaugeEmpty : clockGaugeFrame(frame.gaugeFraction);
-    if (gauge != kGaugeEmpty)
+    const int gauge = frame.gaugeFraction >= 1.0f ? kClockGaugeEmpty : clockGaugeFrame(frame.gaugeFraction);
+    if (gauge != kClockGaugeEmpty)
         graphics.common[kEntryTimeCircle].drawFrame(gauge, kGaugeX, kGaugeY, DrawParams());
     const int counted = static_cast<int>(frame.progress * static_cast<float>(show.pointsAdded));
     drawNumberDigits(counted, show.pointsAdded > 9999 ? 1000000 : 100000, kPointsX, kPointsY, 1.0f);

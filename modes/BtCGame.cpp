@@ -18,6 +18,15 @@ const int kLastLevel = 30;
 // The mark earlier builds' stand-in game saved in place of the total.
 const int kStandInMark = CurrentGameI::kTag;
 
+// The time on the score board: the colon stands on the wood between the minutes' box and the seconds' box,
+// which sit apart by its width and a little room on each side (the boxes are wider than their digits).
+const float kMinutesX = 35.0f;
+const float kColonX = 68.0f;
+const float kColonY = 33.0f;
+const float kSecondsX = 78.0f;
+const float kPuzzlesLeftX = 195.0f;
+const float kNumbersY = 36.0f;
+
 bool onHowToPlay()
 {
     return gBoardHost && gBoardHost->onInstructionScreen();
@@ -91,15 +100,15 @@ void BtCGame::drawHud()
     if (!tutorial)
         shown = btcClock(totalMs, board.isNull() ? 0 : board->elapsedMs());
     NumberDisplay minutes;
-    minutes.init(shown.minutes, 100, false, 35, 36, 1.0f);
+    minutes.init(shown.minutes, 100, false, kMinutesX, kNumbersY, 1.0f);
     minutes.draw();
     if (graphics)
-        graphics->common[kEntryClockSeparator].draw(63.0f, static_cast<float>(33 + gScoreBoard.verticalOffset),
+        graphics->common[kEntryClockSeparator].draw(kColonX, kColonY + static_cast<float>(gScoreBoard.verticalOffset),
                                                     DrawParams());
     NumberDisplay seconds;
-    seconds.init(shown.seconds, 100, false, 68, 36, 1.0f);
+    seconds.init(shown.seconds, 100, false, kSecondsX, kNumbersY, 1.0f);
     seconds.draw();
     NumberDisplay left;
-    left.init(tutorial || movesRemaining < 0 ? 0 : movesRemaining, 100, false, 195, 36, 1.0f);
+    left.init(tutorial || movesRemaining < 0 ? 0 : movesRemaining, 100, false, kPuzzlesLeftX, kNumbersY, 1.0f);
     left.draw();
 }

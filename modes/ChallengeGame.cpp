@@ -35,9 +35,6 @@ const float kHurryTipFraction = 0.68f;
 const int kHurryTipBelowLevel = 7;
 const int kLongIntroTipsFrom = 3;   // "_lt_" from here on shows no intro tips
 
-// The gauge drawn empty.
-const int kGaugeEmpty = 99;
-
 bool medalsOn() { return gAbSettings.ncm > 0; }
 
 int clampLevel(int level) { return std::clamp(level, kChallengeFirstLevel, kChallengeLastLevel); }
@@ -382,8 +379,8 @@ void ChallengeGame::drawHud()
         labels[2].text = getText(263);
         labels[2].centre = kChallengeClockX + kChallengeClockSize / 2.0f;
         drawHudLabels(labels, 3);
-        drawTimeCircle(running && fraction < 1.0f ? clockGaugeFrame(fraction) : kGaugeEmpty, kChallengeClockX, 26, 1.0f, onPlay,
-                       false);
+        const int gauge = running && fraction < 1.0f ? clockGaugeFrame(fraction) : kClockGaugeEmpty;
+        drawTimeCircle(gauge, kChallengeClockX, 26, 1.0f, onPlay, false);
     } else if (gAbSettings.ncp < 1) {
         labels[2].text = getText(269);
         labels[2].centre = kChallengeRestartX + kChallengeRestartWidth / 2.0f;

@@ -11,7 +11,6 @@
 
 namespace {
 
-const int kBankDialAtRest = 0;   // the gauge frame with no time used
 const float kBankLevelX = 148.0f;
 const int kBankClockX = 228;
 const int kBankClockSize = 36;
@@ -70,10 +69,10 @@ void drawLevelAndClock(CurrentGameI& game, float usedFraction, const String& fir
     NumberDisplay level;
     level.init(game.level, 100, true, kBankLevelX, 36, 1.0f);
     level.draw();
-    // Before play and once the time is up the dial rests, whole and still, rather than an empty disc.
-    const bool resting = game.board.isNull() || game.board->givenUp || usedFraction >= 1.0f;
-    const bool animated = !resting && gGameHost && gGameHost->onPlayScreen();
-    drawTimeCircle(resting ? kBankDialAtRest : clockGaugeFrame(usedFraction), kBankClockX, 26, 1.0f, animated, true);
+    // Without a board to time, for a given-up board and once the bank is spent the clock face stands empty.
+    const bool empty = game.board.isNull() || game.board->givenUp || usedFraction >= 1.0f;
+    const bool animated = gGameHost && gGameHost->onPlayScreen();
+    drawTimeCircle(empty ? kClockGaugeEmpty : clockGaugeFrame(usedFraction), kBankClockX, 26, 1.0f, animated, true);
 }
 
 bool endOnGivenUpBoard(CurrentGameI& game, bool* advance, bool* deleteBoard)

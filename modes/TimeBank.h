@@ -23,7 +23,7 @@ void soundLowTimeAlarm(CurrentGameI& game, int bankMs, float referenceMs);
 float bankUsedForHud(CurrentGameI& game, int bankMs, float referenceMs);
 
 // The labels, the level box and the clock gauge of the score board. The
-// dial rests without a board, for a given-up board or a used-up bank.
+// clock face is empty without a board, for a given-up board or a used-up bank.
 // The first label is the caller's (score, peak level), centred at firstCentre over its number.
 void drawLevelAndClock(CurrentGameI& game, float usedFraction, const String& firstLabel, float firstCentre);
 

@@ -428,6 +428,41 @@ TEST_F(HeadsUpTest, TimeCircleShowsItsGauge)
     delete gauge;
 }
 
+// The Free Play picture is engraved into the wood as the labels are: a piece of the score board, blended with the
+// wood once and drawn from the cache after, never the plain picture over the board.
+TEST_F(HeadsUpTest, TheFreePlayPictureIsEngravedIntoTheWood)
+{
+    auto hud = [] {
+        clearFrame(0, 0, 0, 1);
+        gScoreBoard.draw(9);
+        drawFreePlayPicture(250.0f, 31.0f);
+    };
+    hud();
+    ASSERT_EQ(1, gScoreBoard.sheet.regionCount()) << "the picture is a piece of the score board";
+    hud();
+    saveFrame("free_play_picture");
+    Bitmap* cached = frame();
+    const Bitmap* plain = g->freePlayPicture;
+    ASSERT_NE(nullptr, plain);
+    int opaque = 0, shown = 0, engraved = 0;
+    for (int y = 0; y < plain->height; y++)
+        for (int x = 0; x < plain->width; x++) {
+            const RGBA p = plain->at(x, y);
+            if (p.a < 250)
+                continue;
+            opaque++;
+            const RGBA onScreen = cached->at(250 + x, 31 + gScoreBoard.verticalOffset + y);
+            if (brightness(onScreen) > 0)
+                shown++;
+            if (!pixelNear(onScreen, p, 8))
+                engraved++;
+        }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(opaque, shown) << "drawn from the cache";
+    EXPECT_GT(engraved, opaque / 2) << "its colours taken into the wood";
+    delete cached;
+}
+
 TEST_F(BoardDrawTest, InstructionFingerSlidesInAndPushes)
 {
     const int cell[2] = {2, 3};

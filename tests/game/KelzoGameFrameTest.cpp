@@ -1,6 +1,7 @@
 #include "tests/ui/DataFolderGlTest.h"
 
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -236,6 +237,60 @@ TEST_F(KelzoGameFrameTest, TheTutorialsCaptionIsCachedOnTheScoreBoard)
     EXPECT_EQ(gScoreBoard.key, 100);
     EXPECT_EQ(gScoreBoard.sheet.regionCount(), 1);
     EXPECT_FALSE(gScoreBoard.rebuilding()) << "no piece is rendered again in later frames";
+    gGameGraphics = nullptr;
+}
+
+// The tutorial's demonstration finger reaches up from the board's top row over the banner: it is drawn after the
+// banner and the score board, so the banner's shadow does not cover its top.
+TEST_F(KelzoGameFrameTest, TheTutorialsFingerLiesOverTheBanner)
+{
+    KelzoGame game;
+    loadCommonGraphics(game.graphics);
+    gGameGraphics = &game.graphics;
+    ExplainingGame* explaining = new ExplainingGame(&game.graphics);
+    explaining->board.reset(new Board());
+    game.ownedGame.reset(explaining);
+    game.setCurrentGame(explaining);
+    game.currentScreen = ScreenHowToPlay;
+    game.previousScreen = ScreenMainMenu;
+    gScoreBoard.reset();
+    game.drawFrame();   // the score board's cache is filled
+    gGameClock.pause(); // the finger stands still, slid in and not yet pushing
+    const int cell[2] = {5, 1};
+    const float noCross[2] = {-1.0f, 0.0f};
+    auto showFinger = [&]() {
+        game.tutorialDemo.start(cell, 0, 1, noCross);
+        game.tutorialDemo.startMs -= 330;
+    };
+    const int left = 236, right = 274, bannerTop = 70, bannerBottom = 84;
+    auto band = [&]() {
+        std::vector<RGBA> pixels;
+        Bitmap* f = frame();
+        for (int y = bannerTop; y < bannerBottom; y++)
+            for (int x = left; x < right; x++)
+                pixels.push_back(f->at(x, y));
+        delete f;
+        return pixels;
+    };
+    auto differing = [](const std::vector<RGBA>& a, const std::vector<RGBA>& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); i++)
+            if (!pixelNear(a[i], b[i], 2))
+                count++;
+        return count;
+    };
+    showFinger();
+    game.drawFrame();
+    const std::vector<RGBA> inFrame = band();
+    game.tutorialDemo.active = 0;
+    game.drawFrame();
+    const std::vector<RGBA> without = band();
+    showFinger();
+    game.tutorialDemo.draw();   // over everything the frame drew
+    const std::vector<RGBA> onTop = band();
+    EXPECT_GT(differing(onTop, without), 100) << "the finger reaches into the banner's band";
+    EXPECT_EQ(0, differing(inFrame, onTop)) << "nothing of the banner or the score board over it";
+    gGameClock.resume();
     gGameGraphics = nullptr;
 }
 

@@ -1,56 +1,20 @@
-#include <unistd.h>
-
 #include <functional>
 
-#include "board/GameGraphics.h"
-#include "board/ScoreBoard.h"
 #include "modes/ArcadeGame.h"
 #include "modes/BlitzGame.h"
 #include "modes/FrenzyGame.h"
-#include "tests/board/LoadedGraphics.h"
-#include "tests/modes/TimedGameFixture.h"
+#include "tests/modes/HudDrawFixture.h"
 
 namespace {
 
 // The score of the heads-up display has six digits: the highest Arcade levels add tens of thousands of points
 // a puzzle, and a five-digit row would show 123,456 as 23456.
-class HudScoreDigitsTest : public TimedGameTest {
+class HudScoreDigitsTest : public HudDrawTest {
 protected:
-    void SetUp() override
-    {
-        TimedGameTest::SetUp();
-        gGameGraphics = &loadedGraphics();
-        host.playScreen = true;
-    }
-
-    void TearDown() override
-    {
-        gGameGraphics = nullptr;
-        TimedGameTest::TearDown();
-    }
-
-    CurrentGameI* newGame(int mode, int startLevel)
-    {
-        settings.gameMode = mode;
-        settings.startLevel = startLevel;
-        game.reset(CurrentGameI::create(nullptr, false));
-        host.game = game.get();
-        return game.get();
-    }
-
-    // The brightness of the digit place `slot` of a number at (x, 36) once the heads-up display is drawn: the
-    // second frame of a layout, when the score board draws from its cache.
+    // The brightness of the digit place `slot` of a number at (x, 36) once the heads-up display is drawn.
     int litInSlot(CurrentGameI& g, float x, int slot)
     {
-        char here[4096];
-        EXPECT_TRUE(getcwd(here, sizeof here) != nullptr);
-        EXPECT_EQ(0, chdir(KELZO_DATA_DIR));   // the labels' font
-        for (int pass = 0; pass < 2; pass++) {
-            clearFrame(0, 0, 0, 1);
-            gScoreBoard.draw(31);
-            g.drawHud();
-        }
-        EXPECT_EQ(0, chdir(here));
+        drawHudSecondFrame(g);
         Bitmap* f = frame();
         int lit = 0;
         for (int y = 38; y < 56; y++)
@@ -61,8 +25,6 @@ protected:
         delete f;
         return lit;
     }
-
-    OwnedPtr<CurrentGameI> game;
 };
 
 TEST_F(HudScoreDigitsTest, ScoresShowTheirSixthDigit)

@@ -56,9 +56,11 @@ void boxPath(cairo_t* cr, double x, double y, double w, double h)
     roundedRectPath(cr, x, y, w, h, 6);
 }
 
-void discPath(cairo_t* cr, double x, double y, double w, double h)
+// A tick cut into a clock face along the angle a, from radius `inner` to `outer`.
+void tickPath(cairo_t* cr, double cx, double cy, double a, double inner, double outer)
 {
-    ellipsePath(cr, x + w / 2, y + h / 2, w / 2, h / 2);
+    cairo_move_to(cr, cx + inner * std::cos(a), cy + inner * std::sin(a));
+    cairo_line_to(cr, cx + outer * std::cos(a), cy + outer * std::sin(a));
 }
 
 }  // namespace
@@ -94,8 +96,42 @@ void drawSmallDigit(cairo_t* cr, int digit)
 
 void drawTimeCircleBox(cairo_t* cr)
 {
-    engrave(cr, discPath, 0.5, 0.5, 35, 34.5);
+    // An empty clock face cut into the wood, seen alone when no time runs; the gauge covers all but its rim.
+    const double cx = 18, cy = 17.5, r = 17.2;
+    cairo_save(cr);
+    circlePath(cr, cx, cy + 0.8, r);   // the lit lower lip of the cut
+    setColour(cr, rgb(0xe8e0d0));
+    cairo_fill(cr);
+    circlePath(cr, cx, cy, r);         // the groove round the face
+    setColour(cr, rgb(0x1a1410));
+    cairo_fill(cr);
+    // The face lies a little deeper than the board: shaded under the upper rim, lighter towards the bottom.
+    circlePath(cr, cx, cy + 0.4, r - 2.4);
+    setLinear(cr, {0, cy - r, 0, cy + r}, {{0, rgb(0x6e5e4a)}, {0.3, rgb(0xb4a488)}, {1, rgb(0xd8c8aa)}});
+    cairo_fill(cr);
+    // Twelve ticks, the quarters longer, each cut dark with a light lower edge.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * M_PI / 6;
+            const double inner = i % 3 == 0 ? r - 8.5 : r - 6;
+            tickPath(cr, cx, cy + (pass == 0 ? 0.8 : 0), a, inner, r - 3.6);
+        }
+        setColour(cr, pass == 0 ? rgb(0xe0d4bc) : rgb(0x241a12));
+        cairo_set_line_width(cr, 1.7);
+        cairo_stroke(cr);
+    }
+    // The hands' pin, with nothing on it.
+    circlePath(cr, cx, cy + 0.7, 2.2);
+    setColour(cr, rgb(0xe0d4bc));
+    cairo_fill(cr);
+    circlePath(cr, cx, cy, 2.2);
+    setColour(cr, rgb(0x241a12));
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
+
+
 
 void drawClockFrame(cairo_t* cr, int frame)
 {
@@ -125,9 +161,7 @@ void drawClockFrame(cairo_t* cr, int frame)
     cairo_set_line_width(cr, 1.2);
     for (int i = 0; i < 12; ++i) {
         double a = i * M_PI / 6;
-        double inner = i % 3 == 0 ? r - 4 : r - 2.5;
-        cairo_move_to(cr, cx + inner * std::cos(a), cy + inner * std::sin(a));
-        cairo_line_to(cr, cx + (r - 0.8) * std::cos(a), cy + (r - 0.8) * std::sin(a));
+        tickPath(cr, cx, cy, a, i % 3 == 0 ? r - 4 : r - 2.5, r - 0.8);
     }
     cairo_stroke(cr);
     // The hand points at the edge of the time left.

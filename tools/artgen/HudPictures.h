@@ -7,7 +7,7 @@
 void drawDigit(cairo_t* cr, int digit);          // 44 x 50, light digit with a dark outline
 void drawSmallDigit(cairo_t* cr, int digit);     // 14 x 18, dark digit for the padlock
 void drawClockFrame(cairo_t* cr, int frame);     // 36 x 36, 0..31 time used, 32..37 blinking 31..26
-void drawTimeCircleBox(cairo_t* cr);             // 36 x 36 recess the clock sits in
+void drawTimeCircleBox(cairo_t* cr);             // 36 x 36 empty clock face the gauge sits in
 void drawNumberBox(cairo_t* cr, int w, int h, bool level);  // engraved box for digits
 void drawSkipLevelBox(cairo_t* cr);              // 64 x 28
 void drawUndoIcon(cairo_t* cr);                  // 30 x 30

@@ -99,7 +99,9 @@ void drawMockScreen(cairo_t* cr, int theme, const PreviewSheet& sheet, const Pre
     composeFile(screen, dataDir, "Time_Circle.png", 228, 27);
     drawDigits(cr, common, 4250 + theme * 1111, 1000000, 40, 36);
     drawDigits(cr, common, 7 + theme * 3, 100, 148, 36);
-    common.draw(cr, kCommonTimeCircle + 6 + theme * 5, 228, 27);
+    // The last theme's mock shows the clock at time up: the empty face alone.
+    if (theme < 5)
+        common.draw(cr, kCommonTimeCircle + 6 + theme * 5, 228, 27);
 
     common.draw(cr, kCommonTopBanner, 0, 70);
 
@@ -222,9 +224,9 @@ void drawHudVariants(cairo_t* cr, const PreviewSheet& sheet, const PreviewSheet&
     // Beat the Clock: minutes and seconds with the separator, puzzles left; Challenge medal.
     composeFile(screen, dataDir, "2_digit_box.png", 33, 232);
     drawDigits(cr, common, 1, 100, 35, 236);
-    common.draw(cr, kCommonClockSeparator, 63, 233);
-    composeFile(screen, dataDir, "2_digit_box.png", 66, 232);
-    drawDigits(cr, common, 5, 100, 68, 236);
+    common.draw(cr, kCommonClockSeparator, 68, 233);
+    composeFile(screen, dataDir, "2_digit_box.png", 76, 232);
+    drawDigits(cr, common, 5, 100, 78, 236);
     composeFile(screen, dataDir, "2_digit_box.png", 193, 232);
     drawDigits(cr, common, 6, 100, 195, 236);
     cairo_save(cr);
