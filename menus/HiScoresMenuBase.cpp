@@ -1,8 +1,8 @@
 #include "menus/HiScoresMenuBase.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Core/GameClock.h"
