@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Core/GameClock.h"
@@ -29,7 +30,7 @@ namespace {
 const int kLocalRows = HiScoreTable::kShownEntries;
 const int kNeverDrawnRow = 1000;
 const int kNoConnectionText = 165;
-const int kHintReach = 13;  // a tap this far above or below a list arrow explains it
+const int kHintReach = 13;  // a tap this far across or up and down from a list arrow's middle explains it
 const int kOnlineScoresOffText = 501;
 // The list scrolls in units of 10 rows; a drag is taken within this of the screen's centre column.
 const int kScrollBandHalfWidth = 160;
@@ -449,16 +450,16 @@ void HiScoresMenuBase::drawRows(int originX, int rowsY, int firstRow, int endRow
     const int stored = segment != 0 ? fetcher.results().storedCount() : localList.count();
     const int shownRows = segment != 0 ? kVisibleRows : kLocalRows;
     // Just above the first row and below the last one; their hint taps are taken there, shown or not.
-    const int arrowHeight = arrow ? arrow->height : 0;
-    upArrowY_ = rowsY - kArrowGap - arrowHeight;
-    downArrowY_ = rowsY + kRowHeight * (shownRows - 1) + kRowTextHeight + kArrowGap;
-    if (firstRow > 0 && arrow && arrow->width > 0) {
-        drawPlain(arrow, (float)(159 - arrow->width), (float)upArrowY_, 180);
-        noteLaidOut("list arrow up", 159 - arrow->width, upArrowY_, arrow->width, arrow->height);
+    const int w = arrow ? arrow->width : 0, h = arrow ? arrow->height : 0;
+    upArrow_ = ArrowPlace{159 - w, rowsY - kArrowGap - h, w, h};
+    downArrow_ = ArrowPlace{160 - w / 2, rowsY + kRowHeight * (shownRows - 1) + kRowTextHeight + kArrowGap, w, h};
+    if (firstRow > 0 && arrow && w > 0) {
+        drawPlain(arrow, (float)upArrow_.left, (float)upArrow_.top, 180);
+        noteLaidOut("list arrow up", upArrow_.left, upArrow_.top, w, h);
     }
-    if (segment != 0 && stored > endRow && arrow && arrow->width > 0) {
-        drawPlain(arrow, (float)(160 - arrow->width / 2), (float)downArrowY_, 0);
-        noteLaidOut("list arrow down", 160 - arrow->width / 2, downArrowY_, arrow->width, arrow->height);
+    if (segment != 0 && stored > endRow && arrow && w > 0) {
+        drawPlain(arrow, (float)downArrow_.left, (float)downArrow_.top, 0);
+        noteLaidOut("list arrow down", downArrow_.left, downArrow_.top, w, h);
     }
     for (int i = firstRow, n = 0; i < endRow && i < stored && i < kNeverDrawnRow; i++, n++) {
         ScoreRowTextures& t = segment != 0 ? onlineTexts_[i] : localTexts_[i];
@@ -552,17 +553,22 @@ void HiScoresMenuBase::dropHint()
     dropBubbleNow(&hintAnimation);
 }
 
+bool HiScoresMenuBase::ArrowPlace::near(int x, int y, int reach) const
+{
+    return std::abs(x - (left + width / 2)) <= reach && std::abs(y - (top + height / 2)) <= reach;
+}
+
 void HiScoresMenuBase::handleHintTap(int phase, int x, int y)
 {
-    if (x < 147 || x > 173 || !(phase == TouchDown || (phase == TouchUp && hintState != 0)))
+    if (!(phase == TouchDown || (phase == TouchUp && hintState != 0)))
         return;
     const int p = (int)(scroll->shownPosition() * kVisibleRows);
     int arrow = 0, anchorX = 0, anchorY = 0, side = 0;
     // The taps are taken around where the arrows are drawn.
-    if (y >= upArrowY_ - kHintReach && y <= upArrowY_ + kHintReach && p > 0) {
-        arrow = 1, anchorX = 162, anchorY = upArrowY_, side = 0;
-    } else if (y >= downArrowY_ - kHintReach && y <= downArrowY_ + kHintReach && p <= 989 && segment == 2) {
-        arrow = 2, anchorX = 163, anchorY = downArrowY_ + kHintReach, side = 1;
+    if (upArrow_.near(x, y, kHintReach) && p > 0) {
+        arrow = 1, anchorX = 162, anchorY = upArrow_.top, side = 0;
+    } else if (downArrow_.near(x, y, kHintReach) && p <= 989 && segment == 2) {
+        arrow = 2, anchorX = 163, anchorY = downArrow_.top + kHintReach, side = 1;
     }
     if (arrow == 0)
         return;

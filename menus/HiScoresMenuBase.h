@@ -192,8 +192,17 @@ private:
     bool localBuilt_[12] = {};
     OwnedPtr<Texture> noConnectionText_;
     std::vector<LaidOutRect> laidOut_;
-    int upArrowY_ = -1000;     // where the list's arrows were drawn last, for their hint taps
-    int downArrowY_ = -1000;
+    // Where a list arrow was drawn last (or would have been, when hidden): its corner and size.
+    struct ArrowPlace {
+        int left = -1000;
+        int top = -1000;
+        int width = 0;
+        int height = 0;
+        // Within `reach` of the arrow's middle, across and up and down.
+        bool near(int x, int y, int reach) const;
+    };
+    ArrowPlace upArrow_;       // for the hint taps
+    ArrowPlace downArrow_;
     int emptyListText_ = 0;
     OwnedPtr<MyBusyIndicator> busyIndicator;  // present while something is awaited
     bool noConnection = false;

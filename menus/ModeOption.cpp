@@ -17,6 +17,8 @@ const float kHighlightAlpha = 0.5f;
 const int kLowerHalfY = 200;
 const int kLowerAnchorDrop = 5;
 const int kFirstFadeInMs = 100;
+// The description stands above the tile's top; where there is no room above, the bubble goes below by itself.
+const int kPlacementAbove = 0;
 
 ViewChild& addPicture(MyView& view, const SpriteRef& picture, int y)
 {
@@ -76,19 +78,12 @@ void ModeOption::openBubble()
     const bool replacing = !gModeBubble.isNull();
     deleteModeBubble();
     const int anchorX = x + width() / 2;
-    const bool aimed = bubbleAnchorY >= 0;
-    const int anchorY = aimed ? bubbleAnchorY : y > kLowerHalfY ? y + kLowerAnchorDrop : y;
-    MenuBubble* bubble = createMenuBubble(description, anchorX, anchorY, aimed ? 1 : 0, kBubbleWidth,
+    const int anchorY = y > kLowerHalfY ? y + kLowerAnchorDrop : y;
+    MenuBubble* bubble = createMenuBubble(description, anchorX, anchorY, kPlacementAbove, kBubbleWidth,
                                           replacing ? -1 : kFirstFadeInMs, 1.0f, 0);
     bubble->life.onRunningClock = 1;
     gModeBubble.reset(bubble);
     bubbleRequested = 0;
-}
-
-int ModeOption::pictureBottom()
-{
-    const ViewChild& picture = view.children[view.children.size() - 1];
-    return picture.y + (picture.element.isNull() ? 0 : picture.element->height());
 }
 
 int ModeOption::handleTouch(int phase, int px, int py, bool* consumed)

@@ -118,12 +118,14 @@ const char* MyTextField::characterFor(int sym, int mod, int unicode)
     switch (sym) {
     case KeySpace:
         return " ";
-    case KeyFullStop:
-        return ".";
     case KeyAt:
         return "@";
     case KeyComma:
-        return optionOnce || (mod & KMOD_ALT) ? kOptionComma : ",";
+        if (optionOnce || (mod & KMOD_ALT))
+            return kOptionComma;
+        return signOrOwn(unicode, ",");
+    case KeyFullStop:
+        return signOrOwn(unicode, ".");
     default:
         break;
     }
@@ -141,6 +143,12 @@ const char* MyTextField::characterFor(int sym, int mod, int unicode)
     // A desktop keyboard types signs, digits and accented letters directly: whatever printable character the
     // key event carries goes in, when the field's font can draw it.
     return typeable(unicode) ? encode(unicode) : nullptr;
+}
+
+const char* MyTextField::signOrOwn(int unicode, const char* own)
+{
+    // On other layouts these keys carry other signs with Shift (French "?", German ";" and ":").
+    return typeable(unicode) ? encode(unicode) : own;
 }
 
 bool MyTextField::typeable(int unicode) const

@@ -93,6 +93,8 @@ private:
     void scrollToCursor();
     // The character to insert for the key, or null.
     const char* characterFor(int sym, int mod, int unicode);
+    // The character the key event carries when the font draws it, else the key's own sign.
+    const char* signOrOwn(int unicode, const char* own);
     // A printable character of the Basic Multilingual Plane that the field's font draws.
     bool typeable(int unicode) const;
     // The character as UTF-8 in unicodeBytes.

@@ -320,12 +320,15 @@ BubbleRect drawnRect(ViewElementI* element)
     return r;
 }
 
-// In every language, the description of every tile lies inside the screen less its margin and off both
-// headings: a mode's below the options heading, a difficulty's below its tile.
-TEST_F(GameModeMenuTest, EveryDescriptionInsideTheScreenAndOffTheHeadings)
+// In every language, the description of every tile stands inside the screen less its margin, over the tile's
+// top edge (5 px lower in the screen's lower half), clear of the tile and of everything below it: a mode's
+// description leaves the difficulty tiles and the buttons free, a difficulty's the buttons. Only a bubble too
+// tall for the room above its tile stands below the spot.
+TEST_F(GameModeMenuTest, EveryDescriptionStandsAboveItsTileInsideTheScreen)
 {
     ASSERT_NO_FATAL_FAILURE(linkDataFiles({"german.txt", "spanish.txt", "french.txt", "italian.txt"}));
     settings.gameMode = kGameArcade;
+    const int anchorGap = 7;  // between a bubble's frame and the spot its tail points at
     for (int language = 0; language < kLanguageCount; language++) {
         unloadLanguage();
         gLanguage = new Language(language);
@@ -333,8 +336,8 @@ TEST_F(GameModeMenuTest, EveryDescriptionInsideTheScreenAndOffTheHeadings)
         for (int i = 0; i < 7; i++) {
             open();
             ViewElementI* tile = i < 4 ? menu->modeTile(modes[i]) : menu->optionsPanel->children[i - 4].element.get();
-            ViewElementI* modesHeading = menu->cellChild(&menu->cellAt(2, 0))->element.get();
-            ASSERT_STREQ(getText(111).c_str(), static_cast<MainHeading*>(modesHeading)->text.c_str());
+            ViewElementI* start = menu->cellChild(menu->findCell(0))->element.get();
+            ViewElementI* back = menu->cellChild(menu->findCell(1))->element.get();
             int x, y;
             centreOf(tile, &x, &y);
             menu->handleTouch(TouchDown, x, y);
@@ -346,9 +349,24 @@ TEST_F(GameModeMenuTest, EveryDescriptionInsideTheScreenAndOffTheHeadings)
             EXPECT_GE(r.top, kBubbleScreenMargin) << which;
             EXPECT_LE(r.right, kBubbleScreenWidth - kBubbleScreenMargin) << which;
             EXPECT_LE(r.bottom, kBubbleScreenHeight - kBubbleScreenMargin) << which;
-            EXPECT_FALSE(r.near(drawnRect(modesHeading), 0.0f)) << which;
-            EXPECT_FALSE(r.near(drawnRect(menu->optionsHeading), 0.0f)) << which;
-            EXPECT_GT(r.top, (float)tile->y) << which << ": below what it describes";
+            EXPECT_EQ(0, gModeBubble->style->below) << which;
+            EXPECT_EQ(tile->x + ModeOption::kWidth / 2, gModeBubble->style->anchorX) << which;
+            EXPECT_EQ(tile->y > 200 ? tile->y + 5 : tile->y, gModeBubble->style->anchorY) << which;
+            // A bubble with no room above goes below the spot instead, onto its tile.
+            const int anchorY = gModeBubble->style->anchorY;
+            if (anchorY - anchorGap - (r.bottom - r.top) < kBubbleScreenMargin) {
+                EXPECT_EQ((float)(anchorY + anchorGap), r.top) << which << ": below, for want of room above";
+                menu->handleTouch(TouchUp, x, y);
+                continue;
+            }
+            EXPECT_EQ((float)(anchorY - anchorGap), r.bottom) << which << ": above its tile";
+            EXPECT_FALSE(r.near(drawnRect(start), 0.0f)) << which << ": on Start";
+            EXPECT_FALSE(r.near(drawnRect(back), 0.0f)) << which << ": on Back";
+            for (ViewChild& difficulty : menu->optionsPanel->children) {
+                const bool shown = i < 4 && difficulty.alpha > 0.0f;
+                EXPECT_FALSE(shown && r.near(drawnRect(difficulty.element.get()), 0.0f))
+                    << which << ": on a difficulty";
+            }
             menu->handleTouch(TouchUp, x, y);
         }
     }

@@ -175,6 +175,46 @@ TEST_F(HiScoresLayoutTest, NothingOverlapsInAnyLanguageOrMode)
     }
 }
 
+// A tap on a list arrow explains it on the release when it comes within 13 px of the arrow's middle as drawn,
+// across or up and down (into the list: above the upper arrow stand the tiles); a tap further off does not.
+TEST_F(HiScoresLayoutTest, AListArrowAnswersTapsAroundWhereItIsDrawn)
+{
+    useLanguage(kEnglish);
+    struct Tap {
+        int across, into;  // from the arrow's middle: x, and y toward the rows
+        bool explains;
+    } taps[] = {{0, 0, true},   {-13, 0, true}, {13, 0, true},  {0, 13, true},
+                {-15, 0, false}, {15, 0, false}, {0, 15, false}};
+    for (int gameMode : {kGameArcade, kGameFreePlay}) {
+        settings.gameMode = gameMode;
+        HiScoresMenu menu(&table, false, nullptr, gameMode == kGameFreePlay ? 7 : 0, false, &scoresHost, &uploader,
+                          &fetcher);
+        menu.restartFetch(2);
+        menu.render();
+        fillOnlineList();
+        scrollDown(menu);
+        menu.recordLayout = true;
+        menu.render();
+        const std::vector<LaidOutRect> rects = menu.laidOut();
+        int arrows = 0;
+        for (const LaidOutRect& r : rects) {
+            if (!startsWith(r.what, "list arrow"))
+                continue;
+            arrows++;
+            const int inward = r.what == "list arrow up" ? 1 : -1;
+            for (const Tap& t : taps) {
+                menu.hintAnimation.release();
+                const int x = r.x + r.w / 2 + t.across, y = r.y + r.h / 2 + inward * t.into;
+                menu.handleTouch(TouchDown, x, y);
+                menu.handleTouch(TouchUp, x, y);
+                EXPECT_EQ(t.explains, !menu.hintAnimation.isNull())
+                    << describe(r) << " in mode " << gameMode << ", tapped at " << x << ", " << y;
+            }
+        }
+        EXPECT_EQ(arrows, 2) << "mode " << gameMode;
+    }
+}
+
 // A name too wide for its column ends with an ellipsis after whole characters, on its row's one line.
 TEST_F(HiScoresLayoutTest, ALongNameIsCutOnItsOwnLine)
 {

@@ -105,6 +105,30 @@ TEST_F(ModeOptionTest, BubblePointsAtTheTileAndAReplacementComesWithoutFadeIn)
     EXPECT_EQ(-1, gModeBubble->life.fadeInLength);
 }
 
+// The description stands above the tile; a tile too near the top for it gets it below, on the screen.
+TEST_F(ModeOptionTest, BubbleStandsAboveTheTileUnlessThereIsNoRoom)
+{
+    ModeOption* t = make("Arcade");
+    struct Case {
+        int y;
+        bool above;
+    } cases[] = {{200, true}, {300, true}, {20, false}};
+    for (const Case& c : cases) {
+        t->bubbleRequested = 1;
+        draw(100, c.y, true);
+        ASSERT_FALSE(gModeBubble.isNull());
+        EXPECT_EQ(0, gModeBubble->style->below) << c.y;
+        const BubbleRect r = gModeBubble->rect();
+        const float anchorY = (float)gModeBubble->style->anchorY;
+        if (c.above) {
+            EXPECT_LT(r.bottom, anchorY) << c.y;
+        } else {
+            EXPECT_GT(r.top, anchorY) << c.y;
+        }
+        EXPECT_GE(r.top, kBubbleScreenMargin) << c.y;
+    }
+}
+
 TEST_F(ModeOptionTest, SelectedTileGlowsWithTheHighlight)
 {
     // The highlight's corner is at (x - 21, y - 18): a point above the tile shows only the highlight.

@@ -187,6 +187,32 @@ TEST_F(MyTextFieldTest, ADesktopKeyboardTypesPunctuationAsItIs)
     }
 }
 
+// The comma and full-stop keys type what the layout puts on them: Shift gives "?" on a French keyboard, ";" and
+// ":" on a German one. Their own signs and the option layer's comma stay.
+TEST_F(MyTextFieldTest, CommaAndFullStopKeysTypeTheLayoutsSign)
+{
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        const char* text;
+    } cases[] = {
+        {"French Shift+comma", {kShift, Key{',', KMOD_LSHIFT, '?'}}, "?"},
+        {"German Shift+comma", {kShift, Key{',', KMOD_LSHIFT, ';'}}, ";"},
+        {"German Shift+full stop", {kShift, Key{'.', KMOD_LSHIFT, ':'}}, ":"},
+        {"plain comma and full stop", {Key{',', 0, ','}, Key{'.', 0, '.'}}, ",."},
+        {"keys with no character", {Key{','}, Key{'.'}}, ",."},
+        {"option comma", {kOption, Key{',', 0, ','}}, "&"},
+        {"Alt held on comma", {Key{',', KMOD_LALT, ','}}, "&"},
+        {"a sign ends the shift", {kShift, Key{'.', KMOD_LSHIFT, ':'}, letter('a')}, ":a"},
+    };
+    for (const Case& c : cases) {
+        MyTextField field(nullptr, "Helvetica-Bold", 16, "", 150, 28, false);
+        press(field, c.keys);
+        EXPECT_EQ(std::string(c.text), field.textBytes()) << c.name;
+        EXPECT_EQ(0, field.shiftOnce + field.optionOnce) << c.name;
+    }
+}
+
 TEST_F(MyTextFieldTest, ListenerHearsEveryKey)
 {
     KeyLog log;
