@@ -20,6 +20,10 @@ const int kScreenCentreY = 240;
 // only what was typed.
 const int kEmailPromptText = 495;
 const int kFeedbackPromptText = 496;
+// The subscribe paragraph and the room between it and its switch.
+const int kSubscribeTextWidth = 166;
+const int kSubscribeTextHeight = 36;
+const int kSubscribeSwitchGap = 8;
 
 // Sends the server accepted, program-wide: a screen that started a send sees
 // from it whether its feedback went through, whoever showed the answer.
@@ -92,8 +96,10 @@ void ContactMenu::addContents()
     feedbackField->showsPreset = feedbackPreset ? 1 : 0;
     feedbackField->fieldKind = TextEntryField::KindPlain;
     addVerticalSpace(6, 14);
-    // Shrunk a point when two lines at 13 would not fit: the box's bottom would cut the second line's descenders.
-    addTextParagraph(7, getText(141).c_str(), 174, 32, false, true);
+    // Wrapped short of the switch, whose edge a full line would touch, in a box two lines at 13 fill whole; a longer
+    // text shrinks.
+    addTextParagraph(7, getText(141).c_str(), kSubscribeTextWidth, kSubscribeTextHeight, false, true);
+    addHorizontalSpace(7, kSubscribeSwitchGap);
     subscribeSwitch = addSwitch(-1, 7);
     subscribeSwitch->setOn(true);
     addVerticalSpace(8, 20);

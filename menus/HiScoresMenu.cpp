@@ -41,6 +41,16 @@ const int kFrameHeightStretch = 234;
 const int kFrameWidthStretch = 257;
 const int kShadowHeightStretch = -15;
 const int kShadowWidthStretch = 127;
+// Free Play's screen lies over the play screen's heads-up display, whose number boxes it must leave whole: its panel
+// goes lower, and, to keep clear of the bottom bar all the same, its name field's row takes only the field and a
+// gap above the list, and Back stands closer to it.
+const int kFreePlayDrop = 11;
+const int kFreePlayFieldGap = 6;
+const int kBackGap = 9;
+const int kFreePlayBackGap = 3;
+// Free Play's first-visit tip stands above the name field, its tail on the field's top edge: below it, it would lie
+// over the first rows of the list.
+const int kFreePlayTipX = 225;
 
 struct SmallTile {
     int captionId;
@@ -72,7 +82,7 @@ HiScoresMenu::HiScoresMenu(HiScoreTable* scoreTable, bool afterNewHighScore, con
     modeRow->viewWidth = 260;
     modeRow->viewHeight = 62;
     modeRow->children.reserve(64);
-    build(0, true, 50);
+    build(freePlay() ? kFreePlayDrop : 0, true, 50);
     resetResults();
     if (sourceControl)
         sourceControl->armedTag = segment == 2 ? 1 : 0;
@@ -89,7 +99,7 @@ void HiScoresMenu::addContents()
 {
     addVerticalSpace(0, 4);
     addBackButton(0, 1, false);
-    addVerticalSpace(2, 9);
+    addVerticalSpace(2, freePlay() ? kFreePlayBackGap : kBackGap);
 
     ViewChild* row = addElement(-1, 3, false);
     row->element.reset(modeRow);
@@ -98,6 +108,7 @@ void HiScoresMenu::addContents()
         nameField = new TextEntryField(&atlas, getText(149).c_str(), table->onlineName().c_str(), false);
         nameField->labelWidth += 40;
         nameField->listener = this;
+        modeRow->viewHeight = nameField->height() + kFreePlayFieldGap;
         ViewChild& field = modeRow->addChild();
         field.element.reset(nameField);
         field.centred = 1;
@@ -147,7 +158,7 @@ void HiScoresMenu::showFirstVisitTip()
         gChallengeScoresTipShown = true;
     } else if (mode == 2 && !gFreePlayScoresTipShown) {
         const int text = table->onlineName().isEmpty() ? 153 : 154;
-        bubble = createMenuBubble(getText(text), 225, menuTopOffset + 112, 1, 290, 2000, 0.89f, 1);
+        bubble = createMenuBubble(getText(text), kFreePlayTipX, nameField->y, 0, 290, 2000, 0.89f, 1);
         gFreePlayScoresTipShown = true;
     }
     if (bubble)

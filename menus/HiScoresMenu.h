@@ -65,7 +65,6 @@ public:
     Ref<AnimationI> tipAnimationRef;
     MyView* modeRow = nullptr;
     TextEntryField* nameField = nullptr;
-    int menuTopOffset = 0;               // 25 when the shell moves every menu down
 
 private:
     bool freePlay() const { return mode == 2; }

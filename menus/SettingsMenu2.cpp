@@ -20,6 +20,11 @@ const int kGrabBottom = 433;
 const int kGrabBand = 21;
 const int kDragBand = 26;
 const float kGrabReach = 0.7f;
+// Switch rows: label heights and the space between the rows.
+const int kLabel = 36;
+const int kThreeLineLabel = 52;
+const int kRowGap = 12;
+const int kThreeLineSqueeze = 6;
 
 float sliderValueOf(float volume)
 {
@@ -75,19 +80,22 @@ void SettingsMenu2::addContents()
     musicSlider = addSlider(kMusicTag, 7);
     addVerticalSpace(8, 18);
     addSwitchRow(9, 121, 52, kOnlineScoresTag, &onlineScoresSwitch);
-    addVerticalSpace(10, 12);
-    addSwitchRow(11, 122, 36, kTipsTag, &tipsSwitch);
+    addVerticalSpace(10, kRowGap);
+    addSwitchRow(11, 122, kLabel, kTipsTag, &tipsSwitch);
     int row = 12;
     const int variation = gSettings->fxSwitchVariation;
+    // The German fx label takes three lines. Its row's extra height comes out of the spaces round it, so the panel
+    // is no taller than in the other languages: taller, it would reach up over the heads-up labels of a game in play.
+    const bool threeLines = variation == 2 && currentLanguage() == 1;
+    const int gap = threeLines ? kRowGap - kThreeLineSqueeze : kRowGap;
     if (variation != 0) {
-        addVerticalSpace(row++, 12);
+        addVerticalSpace(row++, gap);
         const int textId = variation == 1 ? 123 : 124;
-        const int height = variation == 2 && currentLanguage() == 1 ? 52 : 36;
-        addSwitchRow(row++, textId, height, kTipsTag, &fxSwitch);
-        if (variation == 2)
+        addSwitchRow(row++, textId, threeLines ? kThreeLineLabel : kLabel, kTipsTag, &fxSwitch);
+        if (variation == 2 && !threeLines)
             addVerticalSpace(row++, 4);
     }
-    addVerticalSpace(row++, 12);
+    addVerticalSpace(row++, gap);
     addHorizontalSpace(row, 5);
     addTextParagraph(row, getText(30).c_str(), 166, 36, false, true);
     ButtonOptions language;

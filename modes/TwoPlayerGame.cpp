@@ -14,13 +14,21 @@ const int kScreenWidth = 320;
 const float kPuzzleTarget = 0.5f;
 const int kEventPuzzleDone = 9;
 
-// The heads-up rows of furball icons.
+// The heads-up rows of furball icons lie in the strip between the two boards' pictures, each player's in the half
+// beside their own board; the icons, shadows included, are sized to stay inside it.
 const int kFirstRowCount = 4;
 const int kSecondRowCount = 6;
-const float kRowY[2] = {204.0f, 220.0f};
-const float kIconStep = 17.0f;
+const float kStripTop = kScreenWidth * kBoardScale;   // where the first board's picture ends
+const float kRowHeight = (TwoPlayerGame::kSecondBoardTop - kStripTop) / 2.0f;
+const float kIconScale = 0.28f;
+const float kIconBox = 45.0f * kIconScale;            // a furball's cell box at that scale
+const float kIconStep = kIconBox + 2.0f;
 const float kIconLeft = 3.0f;
-const float kIconScale = 0.45f;
+
+float rowTop(int player)
+{
+    return kStripTop + kRowHeight * player + (kRowHeight - kIconBox) / 2.0f;
+}
 
 Board* freshBoard(int level)
 {
@@ -154,7 +162,7 @@ void TwoPlayerGame::drawHud()
             icon.colour = 1;
             icon.face = uint16_t(i % 4);
             icon.specialStart = -1;
-            drawFurball(*graphics, &icon, kIconLeft + kIconStep * i, kRowY[p], 1.0f, 1.0f);
+            drawFurball(*graphics, &icon, kIconLeft + kIconStep * i, rowTop(p), 1.0f, 1.0f);
         }
     }
     graphics->scale = scale;

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "Core/GameClock.h"
+#include "Core/Language.h"
+#include "graphics/RenderBatch.h"
 #include "game/KelzoGame.h"
 #include "menus/ContactFormState.h"
 #include "menus/ContactMenu.h"
@@ -134,6 +136,36 @@ protected:
     std::unique_ptr<LoopbackServer> server;
     std::string host;
 };
+
+// The subscribe paragraph's last letters, in every language, keep clear of the switch beside them.
+TEST_F(ContactMenuTest, TheSubscribeTextKeepsClearOfItsSwitchInEveryLanguage)
+{
+    const int clearance = 6;
+    ASSERT_NO_FATAL_FAILURE(
+        linkDataFiles({"english.txt", "german.txt", "spanish.txt", "french.txt", "italian.txt"}));
+    for (int language = 0; language < kLanguageCount; language++) {
+        unloadLanguage();
+        gLanguage = new Language(language);
+        std::unique_ptr<ContactMenu> menu = open();
+        menu->render();  // everything takes its place
+        ViewElementI* paragraph = menu->cellChild(&menu->cellAt(7, 0))->element.get();
+        ASSERT_NE(menu->subscribeSwitch, nullptr);
+        // The paragraph alone on white: its rightmost column with ink.
+        clearFrame(1, 1, 1, 1);
+        paragraph->render(0, 0, 1.0f, 1.0f, 1.0f, 0.0f, false);
+        gRenderBatch.flush();
+        std::unique_ptr<Bitmap> drawn(frame());
+        int inkRight = -1;
+        for (int y = 0; y < paragraph->height(); y++)
+            for (int x = 0; x < paragraph->width(); x++)
+                if (drawn->at(x, y).r < 200)
+                    inkRight = std::max(inkRight, x);
+        ASSERT_GE(inkRight, 0) << gLanguageNames[language] << ": no text drawn";
+        EXPECT_LE(paragraph->x + inkRight + clearance, menu->subscribeSwitch->x)
+            << gLanguageNames[language] << ": the text ends at " << paragraph->x + inkRight << ", the switch begins at "
+            << menu->subscribeSwitch->x;
+    }
+}
 
 TEST_F(ContactMenuTest, FormComesBackNextVisitWithTheSwitchOnAndPresetsStoredAsNothing)
 {

@@ -11,11 +11,17 @@
 #include "menus/HiScoresMenu.h"
 #include "tests/menus/HiScoresScreenFixture.h"
 #include "tests/support/StdString.h"
+#include "ui/CombinedMenuFrame.h"
+#include "ui/MenuBubble.h"
 #include "ui/Utf8Step.h"
 
 namespace {
 
 const char* const kLongName = "Maximiliane Wolkenstein-Oberhausen Fünf";  // 40 characters
+// Free Play's screen lies over its heads-up display, whose number boxes reach down to this line, and ends above the
+// play screen's bottom bar.
+const int kHudNumbersBottom = 60;
+const int kBottomBarTop = 433;
 
 bool contains(const LaidOutRect& outer, const LaidOutRect& inner)
 {
@@ -212,6 +218,61 @@ TEST_F(HiScoresLayoutTest, AListArrowAnswersTapsAroundWhereItIsDrawn)
             }
         }
         EXPECT_EQ(arrows, 2) << "mode " << gameMode;
+    }
+}
+
+// Free Play's screen (its main-menu entry is "My Progress") in every language, with and without a stored online
+// name: the panel leaves the heads-up numbers above it and the bottom bar below it whole, and the first-visit tip
+// points at the name field from where it covers none of the list.
+TEST_F(HiScoresLayoutTest, FreePlaysPanelAndTipLeaveTheHeadsUpDisplayAndTheListClear)
+{
+    ASSERT_NO_FATAL_FAILURE(linkDataFiles({"InstructionBubble_50x50_inverted.png"}));
+    settings.gameMode = kGameFreePlay;
+    for (int language = 0; language < kLanguageCount; language++) {
+        useLanguage(language);
+        for (const char* name : {"", "Anna"}) {
+            const std::string where = std::string(gLanguageNames[language]) + ", online name \"" + name + "\"";
+            table.setOnlineName(name);
+            gFreePlayScoresTipShown = false;
+            HiScoresMenu menu(&table, false, nullptr, 7, false, &scoresHost, &uploader, &fetcher);
+            menu.recordLayout = true;
+            menu.render();
+            fillOnlineList();
+            menu.render();
+            ASSERT_NE(menu.frameChild, nullptr);
+            const int panelTop = menu.frameChild->y;
+            // The frame's picture ends in its shadow, below the wood.
+            const int panelBottom = panelTop + menu.frameChild->element->height() -
+                                    (CombinedMenuFrame::kBottom - CombinedMenuFrame::kBorder);
+            EXPECT_GT(panelTop, kHudNumbersBottom) << where << ": the panel covers the heads-up numbers";
+            EXPECT_LE(panelBottom, kBottomBarTop) << where << ": the panel reaches onto the bottom bar";
+
+            ASSERT_TRUE(menu.tipAnimationRef.get() != nullptr) << where;
+            const MenuBubble* tip = static_cast<MenuBubble::BubbleAnimation*>(menu.tipAnimationRef.get())->bubble;
+            ASSERT_NE(tip, nullptr) << where;
+            const BubbleRect r = tip->rect();
+            const LaidOutRect bubble{"tip", (int)r.left, (int)r.top, (int)(r.right - r.left), (int)(r.bottom - r.top)};
+            const LaidOutRect* field = nullptr;
+            for (const LaidOutRect& laid : menu.laidOut()) {
+                field = laid.what == "name field" ? &laid : field;
+                const bool list = laid.what == "list frame" || startsWith(laid.what, "row ") ||
+                                  startsWith(laid.what, "list arrow") || startsWith(laid.what, "period");
+                if (list) {
+                    EXPECT_TRUE(apart(bubble, laid)) << where << ": " << describe(bubble) << " over " << describe(laid);
+                }
+            }
+            EXPECT_TRUE(contains(LaidOutRect{"screen", 0, 0, 320, 480}, bubble)) << where << ": " << describe(bubble);
+            ASSERT_NE(field, nullptr) << where;
+            const int ax = tip->style->anchorX, ay = tip->style->anchorY;
+            EXPECT_TRUE(ax > field->x && ax < field->x + field->w && ay >= field->y - 2 && ay <= field->y + 2)
+                << where << ": the tip points at (" << ax << ", " << ay << "), not at the top of "
+                << describe(*field);
+            gGameClock.current += 2500;   // the tip has faded in
+            glClear(GL_COLOR_BUFFER_BIT);
+            menu.render();
+            const_cast<MenuBubble*>(tip)->render();
+            saveFrame(std::string("free_play_tip_") + gLanguageNames[language] + (*name ? "_named" : ""));
+        }
     }
 }
 

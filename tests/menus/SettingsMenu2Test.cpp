@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/GameClock.h"
+#include "Core/Language.h"
 #include "menus/SettingsHostI.h"
 #include "menus/SettingsMenu2.h"
 #include "menus/VolumeControls.h"
@@ -219,6 +220,24 @@ TEST_F(SettingsMenu2Test, TheFxRowFollowsItsVariation)
         EXPECT_EQ(menu->inner.children[label.child].element->height(), c.labelHeight)
             << c.variation << " in language " << c.language;
         EXPECT_EQ(menu->inner.children[menu->cellAt(13, 2).child].element.get(), menu->fxSwitch);
+    }
+}
+
+TEST_F(SettingsMenu2Test, ThePanelLeavesTheHeadsUpLabelsWholeInEveryLanguage)
+{
+    // Over a game in play the settings lie on its heads-up display, whose labels reach down to this line.
+    const int labelsBottom = 24;
+    ASSERT_NO_FATAL_FAILURE(
+        linkDataFiles({"english.txt", "german.txt", "spanish.txt", "french.txt", "italian.txt"}));
+    for (int language = 0; language < kLanguageCount; language++) {
+        unloadLanguage();
+        gLanguage = new Language(language);
+        for (int variation : {0, 1, 2}) {
+            settings.fxSwitchVariation = variation;
+            std::unique_ptr<SettingsMenu2> menu(makeMenu());
+            ASSERT_NE(menu->frameChild, nullptr);
+            EXPECT_GT(menu->frameChild->y, labelsBottom) << gLanguageNames[language] << ", fx row " << variation;
+        }
     }
 }
 

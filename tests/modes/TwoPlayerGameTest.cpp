@@ -1,6 +1,9 @@
 #include <unistd.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/MemoryStream.h"
@@ -10,6 +13,8 @@
 #include "modes/TwoPlayerGame.h"
 #include "settings/Settings.h"
 #include "tests/board/BoardTestSupport.h"
+#include "tests/board/LoadedGraphics.h"
+#include "tests/graphics/GlTestContext.h"
 #include "tests/modes/FakeGameHost.h"
 #include "tests/modes/PlayGlobals.h"
 #include "tests/support/TempFolder.h"
@@ -52,6 +57,34 @@ protected:
     {
         MemoryStreamIn in(bytes.data(), int(bytes.size()));
         return CurrentGameI::load(in, nullptr);
+    }
+
+    FakeGameHost host;
+    OwnedPtr<TwoPlayerGame> game;
+};
+
+// The heads-up tallies drawn with the game's pictures, in a folder of the test's own with the shipped puzzle store.
+class TwoPlayerHudTest : public GlTest, protected PlayGlobals {
+protected:
+    void SetUp() override
+    {
+        GlTest::SetUp();
+        enterOwnFolder();
+        ASSERT_TRUE(useShippedPuzzleStore());
+        settings.gameMode = kGameTwoPlayer;
+        enterPlay(&host, &host, 300000);
+        game.reset(static_cast<TwoPlayerGame*>(CurrentGameI::create(&loadedGraphics(), false)));
+        host.game = game.get();
+    }
+
+    void TearDown() override
+    {
+        host.game = nullptr;
+        game.reset();
+        finishAnimations();
+        gNewLevelData.close();
+        leavePlay();
+        GlTest::TearDown();
     }
 
     FakeGameHost host;
@@ -186,4 +219,55 @@ TEST_F(TwoPlayerGameTest, TheHeadsUpRowsAlwaysHoldFourAndSix)
     game->drawHud();
     EXPECT_EQ(4, game->players[0].count);
     EXPECT_EQ(6, game->players[1].count);
+}
+
+// The tallies lie in the strip between the two boards, the first player's above the second's, each icon apart
+// from its neighbours: drawn on grey, nothing of them (shadows included) reaches onto either board.
+TEST_F(TwoPlayerHudTest, TheTalliesStayInTheStripBetweenTheBoards)
+{
+    const int stripTop = 214;   // the first board's picture ends at two thirds of 320
+    const int stripBottom = TwoPlayerGame::kSecondBoardTop;
+    clearFrame(0.5f, 0.5f, 0.5f, 1.0f);
+    game->drawHud();
+    gRenderBatch.flush();
+    saveFrame("two_player_tallies");
+    std::unique_ptr<Bitmap> f(frame());
+    auto touched = [&](int x, int y) {
+        const RGBA p = f->at(x, y);
+        return std::abs(p.r - 128) > 8 || std::abs(p.g - 128) > 8 || std::abs(p.b - 128) > 8;
+    };
+    std::vector<int> touchedRows;
+    for (int y = 0; y < 480; y++) {
+        bool any = false;
+        for (int x = 0; x < 320 && !any; x++)
+            any = touched(x, y);
+        if (any)
+            touchedRows.push_back(y);
+    }
+    ASSERT_FALSE(touchedRows.empty()) << "no tally drawn";
+    EXPECT_GE(touchedRows.front(), stripTop) << "onto the first board";
+    EXPECT_LT(touchedRows.back(), stripBottom) << "onto the second board";
+    // Two bands of rows, one per player, with an untouched row between them.
+    std::vector<std::pair<int, int>> bands;
+    for (int y : touchedRows) {
+        if (bands.empty() || y != bands.back().second + 1)
+            bands.push_back({y, y});
+        else
+            bands.back().second = y;
+    }
+    ASSERT_EQ(bands.size(), 2u) << "the two tallies run into each other";
+    // Across each band, one run of touched columns per icon: untouched columns part the icons.
+    const int counts[2] = {4, 6};
+    for (int p = 0; p < 2; p++) {
+        auto columnTouched = [&](int x) {
+            for (int y = bands[p].first; y <= bands[p].second; y++)
+                if (touched(x, y))
+                    return true;
+            return false;
+        };
+        int runs = 0;
+        for (int x = 0; x < 320; x++)
+            runs += columnTouched(x) && (x == 0 || !columnTouched(x - 1));
+        EXPECT_EQ(runs, counts[p]) << "player " << p + 1 << "'s icons";
+    }
 }
