@@ -86,10 +86,10 @@ KelzoGame::~KelzoGame()
 {
     saveState(true);
     if (ownsProgramState_) {
-        // A score the server accepted while the player quit must not be offered and sent again next run;
-        // the table saves itself as it goes.
+        // A score the server accepted (the shut-down gave its answer time to come) must not be offered and sent
+        // again next run; the table saves itself as it goes.
         gHiScoresUploader.setIdleListener(nullptr);
-        gHiScoresUploader.finishBeforeExit(hiScores, kExitUploadWaitMs);
+        gHiScoresUploader.applyResult(hiScores);
     }
     // The games and boards go with the members below: they must not call back.
     if (gBoardHost == this)
@@ -113,6 +113,11 @@ KelzoGame::~KelzoGame()
     releaseSharedMenuTextures();
     delete gFontCache;
     gFontCache = nullptr;
+}
+
+void KelzoGame::finishUploadBeforeExit(int waitMs)
+{
+    gHiScoresUploader.finishBeforeExit(hiScores, waitMs);
 }
 
 void KelzoGame::progressBarRect(float* position, float* size)
@@ -410,10 +415,8 @@ int KelzoGame::hintsLeft() { return currentGame ? currentGame->hintsLeft() : 0; 
 
 void KelzoGame::puzzleFinished()
 {
-    if (!currentGame || !currentGame->takesFinishedBoard())
-        return;
-    logPrintf("LOG", "board solved");
-    currentGame->onPuzzleFinished();
+    if (currentGame)
+        currentGame->onPuzzleFinished();
 }
 
 bool KelzoGame::tipsOn() { return !gSettings || gSettings->switchB; }

@@ -88,6 +88,8 @@ int main()
     FramePacer pacer;
     runMainLoop(&pacer);
 
+    // A closed game vanishes at once, as a desktop window does; the shut-down may still wait on the network.
+    hideGameWindow();
     appShutdown(!gAppActive);
     gPlatformState.game = nullptr;
     delete screens;

@@ -202,6 +202,22 @@ void closeGameWindow()
     gWindow = WindowState();
 }
 
+void hideGameWindow()
+{
+    if (gWindow.surface == nullptr || gWatch.lost || gWatch.wmWindow == 0)
+        return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) != 1 || info.subsystem != SDL_SYSWM_X11)
+        return;
+    info.info.x11.lock_func();
+    // The top-level window: a window manager takes its unmapping for the window withdrawn.
+    XUnmapWindow(info.info.x11.display, gWatch.wmWindow);
+    XSync(info.info.x11.display, False);
+    info.info.x11.unlock_func();
+    logPrintf("LOG", "the game window is hidden");
+}
+
 bool gameWindowIsOpen() { return gWindow.context != EGL_NO_CONTEXT; }
 bool gameWindowLost() { return gWatch.lost; }
 void setDisplayLostHandler(void (*handler)()) { gWatch.displayLostHandler = handler; }
