@@ -12,6 +12,8 @@ kelzo="$1"; data="$2"; closer="$3"; out="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../e2e/xvfb_support.sh
 . "$here/../e2e/xvfb_support.sh"
+# shellcheck source=close_support.sh
+. "$here/close_support.sh"
 begin_desktop_run 600x700x24 wm
 log="$out/kelzo.log"
 server_log="$out/server.txt"
@@ -60,7 +62,7 @@ until window_gone; do
 done
 kill -0 "$game_pid" 2>/dev/null || fail "the program had ended already: nothing shows that the window went first"
 echo "the window went while the program still waited on the server"
-wait_game_end "the window was closed"
+wait_game_end_within 30 "the window was closed"
 [ "$status" -eq 0 ] || fail "exit status $status"
 echo "ended $took ms after the window went"
 more_requests "GET /kelzo/buy/.*app_id=1104" "$exit_reports" || fail "the exit report was not sent"

@@ -5,8 +5,8 @@
 # online name (the list is fetched from the server) and leaves; on the contact form the player sends a
 # feedback and leaves while it is still on its way. The window must keep answering (each Back reaches the
 # main menu, well before a request to the server could have given up), the game must end with exit status 0
-# (within the 10 s ceiling of wait_game_end), and nothing saved may be lost: the name stays in hiScores.dat,
-# the feedback text in contactMenuState.dat.
+# (within a ceiling of 30 s: the exit report may wait 3 s on the server, the window gone before it), and nothing
+# saved may be lost: the name stays in hiScores.dat, the feedback text in contactMenuState.dat.
 #
 # With KELZO_LOOP_STATS set in the environment, the game logs its main-loop passes each second; the logs
 # stay in <folder for logs> for bench/speed/speed.sh to read.
@@ -31,6 +31,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 server_script="$here/../support/hostile_http_server.py"
 # shellcheck source=../e2e/xvfb_support.sh
 . "$here/../e2e/xvfb_support.sh"
+# shellcheck source=close_support.sh
+. "$here/close_support.sh"
 begin_desktop_run 600x700x24 wm
 
 # Taps the child tagged $2 of screen $1 and waits for the main menu to be drawn: at most 10 s, far above the
@@ -90,7 +92,7 @@ for scenario in $scenarios; do
         echo "$scenario: left the form while the send was on its way"
     fi
 
-    close_game
+    close_game_within 30
     stop_loopback_server
     grep -q "holds up the main loop" "$log" && fail "a request was made on the main loop's thread"
     [ "$status" -eq 0 ] || fail "exit status $status"
