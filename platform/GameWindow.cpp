@@ -211,8 +211,9 @@ void hideGameWindow()
     if (SDL_GetWMInfo(&info) != 1 || info.subsystem != SDL_SYSWM_X11)
         return;
     info.info.x11.lock_func();
-    // The top-level window: a window manager takes its unmapping for the window withdrawn.
-    XUnmapWindow(info.info.x11.display, gWatch.wmWindow);
+    // The top-level window, withdrawn: unmapped, and the window manager told even if it was minimised (no unmap
+    // would reach it then).
+    XWithdrawWindow(info.info.x11.display, gWatch.wmWindow, DefaultScreen(info.info.x11.display));
     XSync(info.info.x11.display, False);
     info.info.x11.unlock_func();
     logPrintf("LOG", "the game window is hidden");
