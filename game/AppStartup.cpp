@@ -42,10 +42,18 @@ void appShutdown(bool wasInactive)
 {
     if (gGame && gGame->screenFactory)
         gGame->screenFactory->shutDown();
+    // The exit report and a score still on its way to the server are given their time together, not one after
+    // the other: the upload runs on its own thread while the report is sent.
+    const uint32_t startMs = GameClock::wallMs();
     if (wasInactive)
         gAbSettings.waitForPauseReport();
     else
         gAbSettings.saveAndReportExit();
+    if (gGame) {
+        const int spentMs = int(GameClock::wallMs() - startMs);
+        gGame->finishUploadBeforeExit(spentMs < KelzoGame::kExitUploadWaitMs ? KelzoGame::kExitUploadWaitMs - spentMs
+                                                                              : 0);
+    }
     gAbSettings.stop();
     // The report thread reads the settings and the game: it is over before they go.
     gAbSettings.stopAndWait();

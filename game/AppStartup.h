@@ -17,10 +17,12 @@ extern Mutex gAppMutex;
 // null: screens without menus); the launch is counted last. The
 // application's interface, or null.
 BvGameI* appStartup(void* platformHandle, ScreenFactoryI* screens);
-// After the main loop: the last report (unless the pause already sent it),
-// the worker threads stopped and waited for, then the application object and
-// the settings deleted, in that order, so that nothing is freed under a
-// thread that still runs.
+// After the main loop (the window already hidden): the last report (unless
+// the pause already sent it) and a score upload still on its way, each within
+// its time-out, the two waits running side by side; the worker threads
+// stopped and waited for, then the application object and the settings
+// deleted, in that order, so that nothing is freed under a thread that still
+// runs.
 void appShutdown(bool wasInactive);
 // What the shut-down saves (the experiment files, "settings.dat" and the game state), saved
 // on the spot with nothing sent and nothing stopped: for a process that must

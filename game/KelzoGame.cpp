@@ -87,10 +87,10 @@ KelzoGame::~KelzoGame()
 {
     saveState(true);
     if (ownsProgramState_) {
-        // A score the server accepted while the player quit must not be offered and sent again next run;
-        // the table saves itself as it goes.
+        // A score the server accepted (the shut-down gave its answer time to come) must not be offered and sent
+        // again next run; the table saves itself as it goes.
         gHiScoresUploader.setIdleListener(nullptr);
-        gHiScoresUploader.finishBeforeExit(hiScores, kExitUploadWaitMs);
+        gHiScoresUploader.applyResult(hiScores);
     }
     // The games and boards go with the members below: they must not call back.
     if (gBoardHost == this)
@@ -114,6 +114,11 @@ KelzoGame::~KelzoGame()
     releaseSharedMenuTextures();
     delete gFontCache;
     gFontCache = nullptr;
+}
+
+void KelzoGame::finishUploadBeforeExit(int waitMs)
+{
+    gHiScoresUploader.finishBeforeExit(hiScores, waitMs);
 }
 
 void KelzoGame::progressBarRect(float* position, float* size)
@@ -411,9 +416,8 @@ int KelzoGame::hintsLeft() { return currentGame ? currentGame->hintsLeft() : 0; 
 
 void KelzoGame::puzzleFinished()
 {
-    if (!currentGame || !currentGame->takesFinishedBoard())
+    if (!currentGame)
         return;
-    logPrintf("LOG", "board solved");
     currentGame->onPuzzleFinished();
     // A solve that completes a Free Play level waits for the new-level popup's answer instead of going on to
     // the next puzzle, whose start would save it: the solve and the level it opened are saved now, so that a

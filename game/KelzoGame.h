@@ -78,6 +78,8 @@ public:
     explicit KelzoGame(void* platformHandle);
     // Saves the state first.
     ~KelzoGame() override;
+    // At shut-down: gives a score upload in flight up to `waitMs` to be answered, and takes in an accepted one.
+    void finishUploadBeforeExit(int waitMs);
     KelzoGame(const KelzoGame&) = delete;
     KelzoGame& operator=(const KelzoGame&) = delete;
 

@@ -2,6 +2,7 @@
 #define KELZO_GAME_PLATFORMSTATE_H
 
 #include <SDL/SDL.h>
+#include <atomic>
 #include <cstdint>
 
 #include "ui/EngineKeyCallbackI.h"
@@ -9,12 +10,34 @@
 class BvGameI;
 struct PdlServiceParams;
 
+// A flag that other threads may set while the main loop reads it: the score
+// workers ask for a frame when their answer has come.
+class SharedFlag {
+public:
+    SharedFlag() = default;
+    SharedFlag(const SharedFlag& other) : value_(other.value_.load()) {}
+    SharedFlag& operator=(const SharedFlag& other)
+    {
+        value_.store(other.value_.load());
+        return *this;
+    }
+    SharedFlag& operator=(bool value)
+    {
+        value_.store(value);
+        return *this;
+    }
+    operator bool() const { return value_.load(); }
+
+private:
+    std::atomic<bool> value_{false};
+};
+
 // The main loop's state: what the event routing has seen and what the frame
 // rule reads.
 struct PlatformState {
-    // The last frame reported movement; anyone may set it to get a frame on
-    // the next pass.
-    bool keepDrawing = false;
+    // The last frame reported movement; anyone, on any thread, may set it to
+    // get a frame on the next pass.
+    SharedFlag keepDrawing;
     // The connection-status service said the internet is reachable.
     bool connectionAvailable = false;
     SDL_Event event{};   // the event last taken

@@ -88,6 +88,9 @@ int main()
     FramePacer pacer;
     runMainLoop(&pacer);
 
+    // A closed game vanishes at once, as a desktop window does; the shut-down may still wait on the network.
+    hideGameWindow();
+    const int64_t loopEndUs = FramePacer::nowUs();
     appShutdown(!gAppActive);
     gPlatformState.game = nullptr;
     delete screens;
@@ -95,5 +98,6 @@ int main()
     gSoundManager = nullptr;
     shutdownCore();
     closeLibraries(true, true, true);
+    logPrintf("LOG", "shut down %d ms after the main loop ended", int((FramePacer::nowUs() - loopEndUs) / 1000));
     return 0;
 }

@@ -136,10 +136,9 @@ HiScoresMenuBase::~HiScoresMenuBase()
     detachWorkers();
     MutexLock lock(&mutex);
     {
+        // An accepted upload clears its pending flags in the application's frame, whether or not this screen
+        // is still there.
         MutexLock result(&uploader.resultMutex);
-        // An upload accepted just now still clears its pending flags; one running on is applied by the
-        // application's next frame.
-        uploader.applyResult(*table);
         table->clearLastAdded();
         uploader.clearDone();
     }
@@ -334,13 +333,10 @@ void HiScoresMenuBase::openPrompt()
     promptTime = -1;
 }
 
+// The table's pending flags were cleared by the application's frame (before this screen's update) when the
+// server accepted the score: the local list is read again.
 void HiScoresMenuBase::takeUploadResult()
 {
-    if (uploader.applyResult(*table)) {
-        localList = table->list(slot);
-        for (bool& built : localBuilt_)
-            built = false;
-    }
     if (!uploadStarted)
         return;
     if (!hasEntry) {
@@ -350,6 +346,9 @@ void HiScoresMenuBase::takeUploadResult()
     if (!uploader.isDone())
         return;
     uploadStarted = false;
+    localList = table->list(slot);
+    for (bool& built : localBuilt_)
+        built = false;
     requestRedraw();
     if (uploader.hasFailed()) {
         uploadFailedAlert = new CustomAlertView(this, getText(162).c_str(), getText(163).c_str(), getText(0).c_str(),

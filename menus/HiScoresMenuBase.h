@@ -57,9 +57,9 @@ struct ScoreRowTextures {
 //
 // Threads: the fetch and the upload run on the score workers; everything here runs on the main thread and
 // takes this object's mutex, then the uploader's resultMutex, then gHiScoresMutex, never the other way round.
-// The uploader's result (the table's pending flags) is applied here and by the application's frame, on the
-// main thread. With online scores switched off nothing is sent, no prompt opens, and the online list says that
-// they are off (text 501); text 165 is for a server out of reach.
+// The uploader's result (the table's pending flags) is applied by the application's frame, on the main thread,
+// before this screen's update. With online scores switched off nothing is sent, no prompt opens, and the online
+// list says that they are off (text 501); text 165 is for a server out of reach.
 class HiScoresMenuBase : public SegmentedControlCallbackI, public AlertViewCallbackI, public HiScoresListenerI {
 public:
     static const int kPromptDelayMs = 2000;

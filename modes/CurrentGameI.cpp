@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Core/Language.h"
+#include "Core/Log.h"
 #include "board/Board.h"
 #include "board/BoardDraw.h"
 #include "board/BoardServices.h"
@@ -181,6 +182,7 @@ void CurrentGameI::onPuzzleFinished()
 {
     if (!takesFinishedBoard())
         return;
+    logPrintf("LOG", "board solved");
     gAbSettings.count(StatSolvedPuz);
     if (!board.isNull() && !(board->givenUp && type() != kGameFreePlay))
         board->recordPlayedPuzzle(true, false, type());

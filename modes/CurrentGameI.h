@@ -121,7 +121,8 @@ public:
     // The tips of the level restart, the mode leaves the level, the board goes.
     void endLevel();
     // The end of a shown puzzle: counted, recorded, celebrated, and the
-    // application moves on (or the mode keeps the board).
+    // application moves on (or the mode keeps the board). Nothing happens
+    // while the mode does not take a finished board (takesFinishedBoard).
     void onPuzzleFinished();
     // The hint button.
     void playHint();

@@ -202,6 +202,23 @@ void closeGameWindow()
     gWindow = WindowState();
 }
 
+void hideGameWindow()
+{
+    if (gWindow.surface == nullptr || gWatch.lost || gWatch.wmWindow == 0)
+        return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) != 1 || info.subsystem != SDL_SYSWM_X11)
+        return;
+    info.info.x11.lock_func();
+    // The top-level window, withdrawn: unmapped, and the window manager told even if it was minimised (no unmap
+    // would reach it then).
+    XWithdrawWindow(info.info.x11.display, gWatch.wmWindow, DefaultScreen(info.info.x11.display));
+    XSync(info.info.x11.display, False);
+    info.info.x11.unlock_func();
+    logPrintf("LOG", "the game window is hidden");
+}
+
 bool gameWindowIsOpen() { return gWindow.context != EGL_NO_CONTEXT; }
 bool gameWindowLost() { return gWatch.lost; }
 void setDisplayLostHandler(void (*handler)()) { gWatch.displayLostHandler = handler; }

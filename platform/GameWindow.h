@@ -16,6 +16,9 @@ bool openGameWindow(int width, int height, const char* title);
 // Shows the frame; does nothing while no window is open (tests draw without one) or once it is lost.
 void swapGameWindow();
 void closeGameWindow();
+// Takes the window off the screen at once (unmapped; the context stays for the shut-down's last GL work), so that
+// a closed game vanishes before the shut-down waits on the network. Does nothing without a window.
+void hideGameWindow();
 bool gameWindowIsOpen();
 // The window was destroyed from outside (another program, a window manager gone wrong): the game is to end
 // as if closed. Seen through the window's own destroy notice or the first X error about it, which from then

@@ -38,7 +38,11 @@ void HiScoreRows::clear()
 
 void HiScoreRows::storeReply(const String& body, int myScore, const String& myName)
 {
-    Array<String> lines = body.split('\n');  // each line trimmed
+    storeReplyLines(body.split('\n'), myScore, myName);  // each line trimmed
+}
+
+void HiScoreRows::storeReplyLines(const Array<String>& lines, int myScore, const String& myName)
+{
     myRank = -1;
     if (myScore != -1 && !lines.isEmpty())
         myRank = rankOfHeader(lines[0]);

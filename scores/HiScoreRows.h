@@ -34,6 +34,9 @@ struct HiScoreRows {
     // someone else where the player's score ranks, the player's own row is
     // put in there, and the server's later copy of it is dropped once.
     void storeReply(const String& body, int myScore, const String& myName);
+    // The same with the body already split into its (trimmed) lines: a long reply is split before the lock on
+    // the rows is taken, which the screen takes every frame.
+    void storeReplyLines(const Array<String>& lines, int myScore, const String& myName);
 
 private:
     void storeLine(const String& line, int myScore, const String& myName);

@@ -76,6 +76,8 @@ bool HiScoresFetcher::serveOne()
         bool ok = false;
         bool failed = false;
         httpRequest(&body, url, String(), &ok, &failed, timeoutSeconds_, kAttempts, cancelFlag());
+        // Split before the lock: the screen takes it every frame, and a reply may hold 100,000 lines.
+        const Array<String> lines = ok ? body.split('\n') : Array<String>();
 
         lock.lock();
         if (isCancelled())
@@ -83,7 +85,7 @@ bool HiScoresFetcher::serveOne()
         if (requestCounter_ != counter)
             continue;  // the results were cleared meanwhile: this reply is stale
         if (ok)
-            rows_.storeReply(body, query.rankedScore(), query.myName);
+            rows_.storeReplyLines(lines, query.rankedScore(), query.myName);
         resultsReady_ = true;
         if (listener_)
             listener_->requestRedraw();

@@ -84,8 +84,9 @@ tap_to_screen screen 3 11 18 >/dev/null
 measure themes
 tap_to_screen screen 18 0 3 >/dev/null
 tap_to_screen screen 3 1 9 >/dev/null
+# The first visit's tip types itself in and waits for a tap: put away before the rest is measured.
+tap_at 160 300; sleep 0.5
 measure "high scores" "(asks only while moving)"
-tap_at 160 300; sleep 0.5   # puts away the first visit's tip, if any
 tap_to_screen screen 9 0 3 >/dev/null
 tap_to_screen screen 3 2 13 >/dev/null
 measure statistics

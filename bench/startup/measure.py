@@ -6,7 +6,8 @@ then, walked through the menus to the play screen, the CPU time per frame while 
 and the peak memory.
 Then, as a desktop player with a fast mouse: the share of swipes made among 1000 pointer motions a second for
 5 s and how long after their release the move came, the time from a restore of the minimised window to the
-picture drawn again, and the CPU use while another window has the focus.
+picture drawn again, and the CPU use while another window has the focus; at the end, the time from the close of
+the window to the window gone, and to the program's end.
 
     bench/startup/measure.py [--quick] [build folder]      (default: build)
 
@@ -159,17 +160,29 @@ class Game:
             raise Unmeasured(f"the walk '{steps}' failed:\n{walked.stdout}{walked.stderr}")
         return walked.stdout
 
+    def window_shown(self):
+        shown = subprocess.run(["xwininfo", "-id", self.window], env=self.env, capture_output=True, text=True)
+        return "IsViewable" in shown.stdout
+
     def close(self):
-        """Closes the window as a window manager would and ends whatever is left; the game's exit status."""
+        """Closes the window as a window manager would and ends whatever is left; the game's exit status. Notes
+        in self.closed_ms the milliseconds from the close to the window gone and to the program's end."""
         status = None
+        self.closed_ms = None
         try:
             if self.process:
                 closer = os.path.join(self.build, "tests", "e2e", "close_window")
                 if self.window and os.path.exists(closer):
                     subprocess.run([closer, self.window], env=self.env)
+                    start = time.monotonic()
+                    while self.window_shown() and self.process.poll() is None and time.monotonic() - start < 10:
+                        time.sleep(0.005)
+                    gone = time.monotonic()
+                    status = self.process.wait(10)
+                    self.closed_ms = ((gone - start) * 1000, (time.monotonic() - start) * 1000)
                 else:
                     self.process.terminate()
-                status = self.process.wait(10)
+                    status = self.process.wait(10)
         except subprocess.TimeoutExpired:
             pass
         finally:
@@ -338,6 +351,11 @@ def main():
     if status is None:
         print("measure.py: the game did not end within 10 s of the close", file=sys.stderr)
         return 1
+    if game.closed_ms is None:
+        print("measure.py: cannot measure the close: no window to close", file=sys.stderr)
+        return 1
+    say(f"close to window gone         {game.closed_ms[0]:7.1f} ms   (goal < 100 ms; the program then ended"
+        f" {game.closed_ms[1]:.0f} ms after the close)")
     say(f"exit status                  {status:7d}")
     return 0 if status == 0 else 1
 

@@ -153,17 +153,23 @@ thanks="$(text 135)"
 before="$(log_count "alert -1: $thanks")"
 shown="$(log_count "screen 3 shown")"
 tap_at "$send_x" "$send_y"
-# The busy indicator turns: two screenshots a moment apart differ while the answer is awaited.
-live=""
-for ((i = 0; i < 10; i++)); do
-    import -window "$window" "$out/contact_busy1.png" || fail "no screenshot"
-    sleep 0.2
-    import -window "$window" "$out/contact_busy2.png" || fail "no screenshot"
-    [ "$(log_count "alert -1: $thanks")" -gt "$before" ] && break
-    changed="$(compare -metric AE "$out/contact_busy1.png" "$out/contact_busy2.png" null: 2>&1 | cut -d' ' -f1)"
-    [ "${changed%%.*}" -gt 20 ] 2>/dev/null && live=1 && break
+# The busy indicator turns while the answer is awaited: pictures of the window are taken until the thanks come
+# (xwd is quick: many fit in the server's 2.5 s, also on a busy machine), and only then compared; two in a row
+# that differ show the window drawing on.
+shots=0
+while [ "$(log_count "alert -1: $thanks")" -le "$before" ] && [ "$shots" -lt 100 ]; do
+    xwd -silent -id "$window" >"$work/busy_$shots.xwd" || fail "no screenshot"
+    shots=$((shots + 1))
+    pause 0.05
 done
-[ -n "$live" ] || fail "the window stood still while the feedback was sent"
+[ "$shots" -ge 2 ] || fail "the thanks came before two pictures of the window were taken"
+live=""
+for ((i = 1; i < shots; i++)); do
+    [ "$(differing_pixels "xwd:$work/busy_$((i - 1)).xwd" "xwd:$work/busy_$i.xwd" 0%)" -gt 20 ] 2>/dev/null &&
+        live=1 && convert "xwd:$work/busy_$i.xwd" "$out/contact_busy.png" && break
+done
+rm -f "$work"/busy_*.xwd
+[ -n "$live" ] || fail "the window stood still while the feedback was sent ($shots pictures taken)"
 wait_more "alert -1: $thanks" "$before" || fail "the accepted feedback was not thanked for"
 wait_more "screen 3 shown" "$shown" || fail "the form did not leave after the send"
 shoot_screen "$out" contact_sent

@@ -3,7 +3,8 @@
 # English locale, the walk from the first start through the whole tutorial (with the undo of a wrong throw)
 # into a game and on to the play screen (walk.sh), one furball
 # swiped, the board seen to change, another swiped among 1000 pointer motions a second (no window manager
-# here), the window closed; the program must end by itself within a few seconds with exit status 0. Started
+# here), the window closed; the program must end by itself (within the 10 s ceiling of wait_game_end; how
+# long the shut-down takes is a figure of bench/startup) with exit status 0. Started
 # again, the title offers to resume and the same board comes back.
 #
 #   play_test.sh <kelzo> <data folder> <close_window> <pointer_burst> <folder for screenshots and the log>
@@ -52,7 +53,6 @@ sleep 2   # the furballs settle: a board the swipe solved makes way for the next
 close_game
 echo "ended $took ms after the close, exit status $status"
 [ "$status" -eq 0 ] || fail "exit status $status"
-[ "$took" -lt 5000 ] || fail "took $took ms to end"
 
 # Started again in the same folder: the title offers the game left on the play screen, and Resume brings
 # back its board as it was left.

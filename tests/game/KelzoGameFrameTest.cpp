@@ -11,6 +11,7 @@
 #include "board/GameGraphics.h"
 #include "board/ScoreBoard.h"
 #include "game/KelzoGame.h"
+#include "game/PlatformState.h"
 #include "graphics/ScreenFader.h"
 #include "modes/ExplainingGame.h"
 #include "tests/modes/PlainTestGame.h"
@@ -357,10 +358,16 @@ TEST_F(KelzoGameUploadTest, TheNextFrameTakesAnAcceptedUploadWithoutAScreen)
     loadCommonGraphics(game.graphics);
     gGameGraphics = &game.graphics;
     game.currentScreen = ScreenMainMenu;
+    gPlatformState.keepDrawing = false;
+    gHiScoresUploader.setIdleListener(&game);
     ASSERT_TRUE(uploadOf(game));
     ASSERT_TRUE(waitUntil([] { return gHiScoresUploader.isDone(); }));
+    // Set on the worker's thread, read by the main loop's.
+    EXPECT_TRUE(gPlatformState.keepDrawing) << "the worker asks the main loop for the frame that takes the answer";
+    gHiScoresUploader.setIdleListener(nullptr);
     EXPECT_NE(game.hiScores.pendingEntry(7), nullptr) << "the worker leaves the table alone";
     game.drawFrame();
     EXPECT_EQ(game.hiScores.pendingEntry(7), nullptr);
     gGameGraphics = nullptr;
+    gPlatformState.keepDrawing = false;
 }

@@ -28,10 +28,10 @@ protected:
     }
 
     // One frame at `ms` since the screen was opened.
-    static void frameAt(LogicScreen& s, int openedAt, int ms)
+    void frameAt(LogicScreen& s, int openedAt, int ms)
     {
         gGameClock.current = openedAt + ms;
-        s.update(41, 120);
+        appFrame(s);
     }
 
     // Bob's pending score, the screen opened on it and, two seconds on, its long prompt answered "upload".
@@ -352,7 +352,7 @@ TEST_F(HiScoresLogicTest, AScoreOnItsWayIsNotOfferedAgain)
     EXPECT_EQ(second->longPrompt, nullptr) << "the score is on its way";
     EXPECT_EQ(second->handleTouch(TouchDown, 160, 300), 0) << "no prompt to bring forward either";
     ASSERT_TRUE(framesUntil(*second, [&] { return !uploader.isBusy(); }));
-    second->update(41, 120);
+    appFrame(*second);
     EXPECT_EQ(table.pendingEntry(0), nullptr);
     EXPECT_EQ(requestsOf("POST", 2, 500).size(), 1u);
 }

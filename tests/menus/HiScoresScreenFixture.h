@@ -94,6 +94,15 @@ protected:
         return n;
     }
 
+    // What the application's frame does for the screen: an accepted upload clears its pending flags, then the
+    // screen updates.
+    template <class Screen>
+    void appFrame(Screen& screen)
+    {
+        uploader.applyResult(table);
+        screen.update(41, 120);
+    }
+
     // Runs the screen's frames (10 ms of game clock each) until `done`, at most ms of real time.
     template <class Screen>
     bool framesUntil(Screen& screen, const std::function<bool()>& done, int ms = 6000)
@@ -101,7 +110,7 @@ protected:
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
             gGameClock.current += 10;
-            screen.update(41, 120);
+            appFrame(screen);
             if (done())
                 return true;
             if (std::chrono::steady_clock::now() > deadline)

@@ -16,6 +16,7 @@ class ScriptedGame : public PlainTestGame {
 public:
     ScriptedGame() : PlainTestGame(nullptr, false) {}
     void leaveLevel() override { levelsLeft++; }
+    bool takesFinishedBoard() override { return takesBoard; }
     void puzzleSolved(bool* advance, bool* deleteBoard) override
     {
         *advance = advanceAfter;
@@ -23,6 +24,7 @@ public:
     }
     bool advanceAfter = true;
     bool deleteAfter = true;
+    bool takesBoard = true;
     int levelsLeft = 0;
 };
 
@@ -61,6 +63,24 @@ protected:
 };
 
 } // namespace
+
+// A mode that does not take the finished board now (Frenzy out of moves, or restarting) leaves it alone: the
+// application hands every finished board on, and the mode alone decides.
+TEST_F(CurrentGameITest, AFinishedBoardTheModeDoesNotTakeIsLeftAlone)
+{
+    ScriptedGame game;
+    host.game = &game;
+    Board& solved = giveBoard(game, "..4....");
+    game.takesBoard = false;
+    game.onPuzzleFinished();
+    EXPECT_EQ(0, gAbSettings.counter(StatSolvedPuz));
+    EXPECT_EQ(0, host.history.size());
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(&solved, game.board.get()) << "the board stays";
+    game.takesBoard = true;
+    game.onPuzzleFinished();
+    EXPECT_EQ(1, gAbSettings.counter(StatSolvedPuz));
+}
 
 TEST_F(CurrentGameITest, FinishedPuzzleIsCountedRecordedAndBurstAndTheNextOneComes)
 {

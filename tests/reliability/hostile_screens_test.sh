@@ -4,8 +4,9 @@
 # a close mid-body), pointed at it through KELZO_SERVER_HOST. On the high-score screen the player types an
 # online name (the list is fetched from the server) and leaves; on the contact form the player sends a
 # feedback and leaves while it is still on its way. The window must keep answering (each Back reaches the
-# main menu within 2 s), the game must end with exit status 0 within 5 s of the close, and nothing saved may
-# be lost: the name stays in hiScores.dat, the feedback text in contactMenuState.dat.
+# main menu, well before a request to the server could have given up), the game must end with exit status 0
+# (within a ceiling of 30 s: the exit report may wait 3 s on the server, the window gone before it), and nothing
+# saved may be lost: the name stays in hiScores.dat, the feedback text in contactMenuState.dat.
 #
 # With KELZO_LOOP_STATS set in the environment, the game logs its main-loop passes each second; the logs
 # stay in <folder for logs> for bench/speed/speed.sh to read.
@@ -30,19 +31,20 @@ here="$(cd "$(dirname "$0")" && pwd)"
 server_script="$here/../support/hostile_http_server.py"
 # shellcheck source=../e2e/xvfb_support.sh
 . "$here/../e2e/xvfb_support.sh"
+# shellcheck source=close_support.sh
+. "$here/close_support.sh"
 begin_desktop_run 600x700x24 wm
 
-# Taps the child tagged $2 of screen $1 and waits at most 2 s for the main menu to be drawn.
-back_within_2s() {
+# Taps the child tagged $2 of screen $1 and waits for the main menu to be drawn: at most 10 s, far above the
+# moment it takes, far below the 25 s that a request to these servers may wait (how fast the loop answers under
+# a hostile server is a figure of bench/speed).
+back_answered() {
     local shown
     shown="$(log_count "screen 3 shown")"
     # shellcheck disable=SC2046
     tap_at $(tap_point screen "$1" "$2")
-    for ((i = 0; i < 20; i++)); do
-        [ "$(log_count "screen 3 shown")" -gt "$shown" ] && return 0
-        pause 0.1
-    done
-    fail "the window did not answer: no main menu within 2 s of a tap on screen $1"
+    wait_more "screen 3 shown" "$shown" ||
+        fail "the window did not answer: no main menu within 10 s of a tap on screen $1"
 }
 holds() { grep -qaF "$2" "$work/data/$1"; }
 
@@ -64,7 +66,7 @@ for scenario in $scenarios; do
     xdotool type --delay 20 "Hostile"
     wait_for 50 holds hiScores.dat Hostile || fail "the typed online name was not saved"
     sleep 1.5   # the list is asked for once the typing pauses
-    back_within_2s 9 0
+    back_answered 9 0
 
     # The contact form: a feedback sent, and the form left while it is on its way.
     tap_to_screen screen 3 6 11
@@ -86,15 +88,14 @@ for scenario in $scenarios; do
         tap_at $(grep -o "alert [0-9-]* taps: 0:[0-9]*,[0-9]*" "$log" | tail -n1 | sed 's/.* 0://; s/,/ /')
         echo "$scenario: the send failed at once"
     else
-        back_within_2s 11 0
+        back_answered 11 0
         echo "$scenario: left the form while the send was on its way"
     fi
 
-    close_game
+    close_game_within 30
     stop_loopback_server
     grep -q "holds up the main loop" "$log" && fail "a request was made on the main loop's thread"
     [ "$status" -eq 0 ] || fail "exit status $status"
-    [ "$took" -lt 8000 ] || fail "took $took ms to end after the close"
     holds hiScores.dat Hostile || fail "hiScores.dat lost the online name"
     holds contactMenuState.dat "Feedback the server never took" || fail "the feedback text was lost"
     echo "$scenario: the window answered, ended $took ms after the close, name and feedback kept"

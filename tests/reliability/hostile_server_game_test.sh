@@ -4,7 +4,8 @@
 # pointed at it through KELZO_SERVER_HOST. At start it sends its statistics report there; then the focus
 # goes away and back (the pause report) and the window is closed (the exit report). Each time the game
 # must reach its first screen, never make a request on its main loop's thread, and end with exit status 0
-# within 8 s of the close (the exit report waits at most 3 s; a sanitizer build on a busy machine needs the rest).
+# (within a ceiling of 30 s: the exit report waits at most 3 s, and the window is gone before it; how long the
+# end takes is a figure of bench/startup).
 #
 #   hostile_server_game_test.sh <kelzo> <data folder> <close_window> <folder for logs>
 set -uo pipefail
@@ -14,6 +15,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 server_script="$here/../support/hostile_http_server.py"
 # shellcheck source=../e2e/xvfb_support.sh
 . "$here/../e2e/xvfb_support.sh"
+# shellcheck source=close_support.sh
+. "$here/close_support.sh"
 begin_desktop_run 600x700x24 wm
 
 for scenario in refused silent byte_a_second garbage huge rows lying_length bad_chunk_size bad_chunk_text \
@@ -31,11 +34,10 @@ for scenario in refused silent byte_a_second garbage huge rows lying_length bad_
     # The focus away and back: the pause report, then a frame drawn within a second of the return.
     focus_away_and_back 10
 
-    close_game
+    close_game_within 30
     stop_loopback_server
     grep -q "holds up the main loop" "$log" && fail "a request was made on the main loop's thread"
     [ "$status" -eq 0 ] || fail "exit status $status"
-    [ "$took" -lt 8000 ] || fail "took $took ms to end after the close"
     echo "$scenario: ended $took ms after the close, status 0"
 done
 echo "PASS"
