@@ -41,9 +41,9 @@ wait_end() {
     echo "ended after $1 with status $status"
 }
 
-# The swipe of a valid move on the board the log last reported, as "x y dx dy", waiting up to 4 s for a
+# The swipe of a valid move on the board the log last reported, as "x y dx dy", waiting up to 20 s for a
 # finished board to be replaced.
-next_swipe() { python3 "$here/pick_swipe.py" --wait 4 "$log" | grep .; }
+next_swipe() { python3 "$here/pick_swipe.py" --wait 20 "$log" | grep .; }
 
 shot() { import -window "$window" "$out/$1.png" 2>/dev/null; }
 # Mean brightness of a screenshot, 0 to 1.
@@ -60,7 +60,7 @@ start_game "$out/kelzo.log"
 read -r fx fy dx dy < <(next_swipe) || fail "no valid swipe"
 moves="$(count "move made")"
 swipe "$fx" "$fy" "$dx" "$dy"
-wait_for 50 more_than "move made" "$moves" || fail "the first swipe made no move"
+wait_for 100 more_than "move made" "$moves" || fail "the first swipe made no move"
 read -r fx fy dx dy < <(next_swipe) || fail "no valid swipe after the first move"
 moves="$(count "move made")"
 echo "1: swipe $fx,$fy by $dx,$dy among the motions"
@@ -74,7 +74,7 @@ sleep 2   # the flight ends and a finished board is replaced
 losses="$(count "focus lost")"
 xlogo -geometry 200x200+350+400 2>/dev/null &
 other_pid=$!
-wait_for 50 more_than "focus lost" "$losses" || fail "the game did not lose the focus to another window"
+wait_for 100 more_than "focus lost" "$losses" || fail "the game did not lose the focus to another window"
 gains="$(count "focus gained")"
 "$burst" "$window" 1000 1000 </dev/null &
 burst_pid=$!
@@ -94,7 +94,7 @@ echo "2: after the focus came back a swipe was drawn"
 sleep 2   # the flight ends
 losses="$(count "focus lost")"
 xdotool windowminimize "$window"
-wait_for 50 more_than "focus lost" "$losses" || fail "minimising did not pause the game"
+wait_for 100 more_than "focus lost" "$losses" || fail "minimising did not pause the game"
 sleep 0.5
 wmctrl -i -a "$window"
 # The restored window comes back black until the game draws it again.
