@@ -40,6 +40,9 @@ import pick_swipe  # noqa: E402  (shared with the end-to-end tests)
 
 TICKS = os.sysconf("SC_CLK_TCK")
 STREAM_RATE = 1000      # pointer motions a second, a fast desktop mouse
+# How long a line's event is waited for. Each normally comes within a frame or a few; the ceiling is for a busy
+# machine, whose stretched figures are printed as they are.
+CEILING = 30
 
 
 @dataclass
@@ -120,7 +123,7 @@ class Game:
         with open(self.log_path, encoding="utf-8", errors="replace") as log:
             return log.read()
 
-    def wait_for(self, pattern, seconds=30, after=0):
+    def wait_for(self, pattern, seconds=CEILING, after=0):
         """The first log line at or after line `after` that matches, waiting up to `seconds`; None when none
         came."""
         end = time.time() + seconds
@@ -133,7 +136,7 @@ class Game:
             time.sleep(0.02)
         return None
 
-    def expect(self, pattern, why, seconds=30, after=0):
+    def expect(self, pattern, why, seconds=CEILING, after=0):
         """As wait_for; a line that never came ends the measurement with `why`."""
         line = self.wait_for(pattern, seconds, after)
         if line is None:
@@ -175,14 +178,14 @@ class Game:
                 if self.window and os.path.exists(closer):
                     subprocess.run([closer, self.window], env=self.env)
                     start = time.monotonic()
-                    while self.window_shown() and self.process.poll() is None and time.monotonic() - start < 10:
+                    while self.window_shown() and self.process.poll() is None and time.monotonic() - start < CEILING:
                         time.sleep(0.005)
                     gone = time.monotonic()
-                    status = self.process.wait(10)
+                    status = self.process.wait(CEILING)
                     self.closed_ms = ((gone - start) * 1000, (time.monotonic() - start) * 1000)
                 else:
                     self.process.terminate()
-                    status = self.process.wait(10)
+                    status = self.process.wait(CEILING)
         except subprocess.TimeoutExpired:
             pass
         finally:
@@ -205,8 +208,8 @@ def fly(game, moves):
         mark = game.line_count()
         before = cpu_seconds(game.process.pid)
         game.walk("make_a_move")
-        line = game.expect(r"animation ran \d+ frames", "CPU per frame while flying: the flight never ended", 10,
-                           mark)
+        line = game.expect(r"animation ran \d+ frames", "CPU per frame while flying: the flight never ended",
+                           after=mark)
         cpu += cpu_seconds(game.process.pid) - before
         frames += int(re.search(r"animation ran (\d+) frames", line).group(1))
         game.walk("play_on_to_next_board")
@@ -223,16 +226,17 @@ def send_touch(burst, touch):
 
 
 def swipes_among_motions(game, seconds):
-    """Swipes made while the pointer moves STREAM_RATE times a second for `seconds`: swipes sent, and the ms
-    from each release to its move for those that arrived. A finished level's popup is answered by a tap among
-    the motions, so that play goes on."""
+    """Swipes made while the pointer moves STREAM_RATE times a second for `seconds` (or, on a busy machine, until
+    one has made its move): swipes sent, and the ms from each release to its move for those that arrived. A
+    finished level's popup is answered by a tap among the motions, so that play goes on."""
     helper = os.path.join(game.build, "tests", "e2e", "pointer_burst")
+    # The motions go on past their count until the helper's input closes, however long the swipes take.
     burst = subprocess.Popen([helper, game.window, str(seconds * STREAM_RATE), str(STREAM_RATE)],
                              env=game.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     sent, delays = 0, []
-    end = time.time() + seconds - 0.5   # the last swipe ends before the motions do
+    start = time.time()
     try:
-        while time.time() < end:
+        while time.time() < start + seconds or (not delays and time.time() < start + CEILING):
             swipe = pick_swipe.best_swipe(pick_swipe.last_furballs(game.text()) or {})
             if not swipe:
                 popup = game.walk("level_popup_point").split()
@@ -245,13 +249,13 @@ def swipes_among_motions(game, seconds):
             if released is None:
                 break
             sent += 1
-            line = game.wait_for(r"move made", 1, mark)
+            line = game.wait_for(r"move made", CEILING, mark)
             if line:
                 delays.append((log_time(line) - released) * 1000)
             time.sleep(0.3)
     finally:
         burst.stdin.close()
-        burst.wait(seconds + 5)
+        burst.wait(seconds + CEILING)
     if not sent:
         raise Unmeasured(f"swipes among motions: no board offered a valid swipe in {seconds} s")
     return sent, delays
@@ -263,12 +267,12 @@ def restore_times(game, restores):
     for _ in range(restores):
         mark = game.line_count()
         game.xdotool("windowminimize", game.window)
-        game.expect(r"focus lost", "restore: minimising did not take the focus", 5, mark)
+        game.expect(r"focus lost", "restore: minimising did not take the focus", after=mark)
         time.sleep(0.3)
         mark = game.line_count()
         asked = time.time()
         subprocess.run(["wmctrl", "-i", "-a", game.window], env=game.env, check=True)
-        line = game.expect(r"picture redrawn on request", "restore: no picture drawn again", 5, mark)
+        line = game.expect(r"picture redrawn on request", "restore: no picture drawn again", after=mark)
         times.append((log_time(line) - asked) * 1000)
         time.sleep(0.3)
     return times
@@ -279,7 +283,7 @@ def unfocused_idle(game, seconds):
     mark = game.line_count()
     other = subprocess.Popen(["xlogo", "-geometry", "150x150+400+400"], env=game.env, stderr=subprocess.DEVNULL)
     try:
-        game.expect(r"focus lost", "CPU while unfocused: another window did not take the focus", 5, mark)
+        game.expect(r"focus lost", "CPU while unfocused: another window did not take the focus", after=mark)
         time.sleep(1)
         before = cpu_seconds(game.process.pid)
         time.sleep(seconds)
@@ -349,7 +353,7 @@ def main():
         raise
     status = game.close()
     if status is None:
-        print("measure.py: the game did not end within 10 s of the close", file=sys.stderr)
+        print(f"measure.py: the game did not end within {CEILING} s of the close", file=sys.stderr)
         return 1
     if game.closed_ms is None:
         print("measure.py: cannot measure the close: no window to close", file=sys.stderr)

@@ -33,14 +33,23 @@ edge_change() {
 
 # Taps a tile of the game-mode menu at x y, shoots its description ($3), waits until it has faded (3 s after
 # the release and its fade) and shoots the screen again: the two shots must differ (a bubble opened), their
-# edges must not.
+# edges must not. A busy machine may draw the bubble late: the screen is shot until it differs from the one
+# before the tap, then until it differs from that shot (the bubble gone), each for up to about 10 s.
 describe_tile() {
-    local x="$1" y="$2" name="$3" shown changed
+    local x="$1" y="$2" name="$3" shown=0 changed
+    shoot_screen "$out" "${name}_before"
     tap_at "$x" "$y"
-    shot "$name"
-    pause 4.5
-    shot "${name}_gone"
-    shown="$(differing_pixels "$out/$name.png" "$out/${name}_gone.png")"
+    opened() {
+        shoot_screen "$out" "$name" && [ "$(differing_pixels "$out/${name}_before.png" "$out/$name.png")" -gt 2000 ]
+    }
+    gone() {
+        shoot_screen "$out" "${name}_gone" && shown="$(differing_pixels "$out/$name.png" "$out/${name}_gone.png")" &&
+            [ "$shown" -gt 2000 ]
+    }
+    wait_for 10 opened
+    pause 2
+    wait_for 10 gone
+    shots+=("$name" "${name}_gone")
     [ "$shown" -gt 2000 ] 2>/dev/null || fail "the tap on $name opened no bubble ($shown pixels changed)"
     changed="$(edge_change "$out/$name.png" "$out/${name}_gone.png")"
     echo "$name: $changed edge pixels changed by the bubble"

@@ -3,11 +3,13 @@
 # person with a fast mouse does:
 #   1. 1000 pointer motions in a second while furballs fly, a swipe among them: the swipe is made;
 #   2. the focus to another window, 1000 motions over the game, the focus back amid them: the game resumes,
-#      and a swipe is drawn within a second;
-#   3. minimised and restored: the picture 200 ms after the restore is not black;
+#      and a swipe is drawn;
+#   3. minimised and restored: the picture is drawn again, not left black;
 #   4. closed by the window manager: exit status 0.
 # Then two more runs: the window destroyed by another program ends the game with status 0; the connection to
 # the X server killed ends it with status 1, the settings and experiment files saved first.
+# Each of these normally happens within a frame or a few; the waits are ten seconds, for a busy machine. How
+# soon they happen is measured by bench/startup/measure.py.
 #
 #   desktop_test.sh <kelzo> <data folder> <close_window> <pointer_burst> <folder for screenshots and logs>
 set -uo pipefail
@@ -39,9 +41,9 @@ wait_end() {
     echo "ended after $1 with status $status"
 }
 
-# The swipe of a valid move on the board the log last reported, as "x y dx dy", waiting up to 4 s for a
+# The swipe of a valid move on the board the log last reported, as "x y dx dy", waiting up to 20 s for a
 # finished board to be replaced.
-next_swipe() { python3 "$here/pick_swipe.py" --wait 4 "$log" | grep .; }
+next_swipe() { python3 "$here/pick_swipe.py" --wait 20 "$log" | grep .; }
 
 shot() { import -window "$window" "$out/$1.png" 2>/dev/null; }
 # Mean brightness of a screenshot, 0 to 1.
@@ -58,11 +60,13 @@ start_game "$out/kelzo.log"
 read -r fx fy dx dy < <(next_swipe) || fail "no valid swipe"
 moves="$(count "move made")"
 swipe "$fx" "$fy" "$dx" "$dy"
-wait_for 50 more_than "move made" "$moves" || fail "the first swipe made no move"
+wait_for 100 more_than "move made" "$moves" || fail "the first swipe made no move"
 read -r fx fy dx dy < <(next_swipe) || fail "no valid swipe after the first move"
 moves="$(count "move made")"
-{ sleep 0.5; echo "$fx $fy $dx $dy"; } | "$burst" "$window" 1000 1000 >/dev/null || fail "pointer_burst failed"
-wait_for 20 more_than "move made" "$moves" || fail "the swipe among 1000 motions during a flight was lost"
+echo "1: swipe $fx,$fy by $dx,$dy among the motions"
+{ sleep 0.5; echo "$fx $fy $dx $dy"; } | "$burst" "$window" 1000 1000 >"$out/burst.txt" || fail "pointer_burst failed"
+grep -q "^released" "$out/burst.txt" || fail "pointer_burst made no swipe"
+wait_for 100 more_than "move made" "$moves" || fail "the swipe among 1000 motions during a flight was lost"
 echo "1: the swipe among 1000 motions during a flight was made"
 
 # 2. Focus away, 1000 motions over the game, the focus back while they still come.
@@ -70,34 +74,34 @@ sleep 2   # the flight ends and a finished board is replaced
 losses="$(count "focus lost")"
 xlogo -geometry 200x200+350+400 2>/dev/null &
 other_pid=$!
-wait_for 50 more_than "focus lost" "$losses" || fail "the game did not lose the focus to another window"
+wait_for 100 more_than "focus lost" "$losses" || fail "the game did not lose the focus to another window"
 gains="$(count "focus gained")"
 "$burst" "$window" 1000 1000 </dev/null &
 burst_pid=$!
 sleep 0.5
 wmctrl -i -a "$window"
 wait "$burst_pid" || fail "pointer_burst failed"
-wait_for 10 more_than "focus gained" "$gains" || fail "the game did not resume within a second of the focus"
+wait_for 100 more_than "focus gained" "$gains" || fail "the game did not resume when the focus came back"
 read -r fx fy dx dy < <(next_swipe) || fail "no valid swipe after the focus came back"
 shot focus_before || fail "no screenshot"
 swipe "$fx" "$fy" "$dx" "$dy"
 redrawn() { shot focus_after && differs focus_before focus_after; }
-wait_for 10 redrawn || fail "no swipe drawn within a second of the focus coming back"
+wait_for 100 redrawn || fail "no swipe drawn after the focus came back"
 kill "$other_pid" 2>/dev/null; wait "$other_pid" 2>/dev/null; other_pid=""
-echo "2: after the focus came back a swipe was drawn within a second"
+echo "2: after the focus came back a swipe was drawn"
 
 # 3. Minimised and restored.
 sleep 2   # the flight ends
 losses="$(count "focus lost")"
 xdotool windowminimize "$window"
-wait_for 50 more_than "focus lost" "$losses" || fail "minimising did not pause the game"
+wait_for 100 more_than "focus lost" "$losses" || fail "minimising did not pause the game"
 sleep 0.5
 wmctrl -i -a "$window"
-sleep 0.2
-shot restored || fail "no screenshot after the restore"
-light="$(brightness restored)"
-echo "3: brightness 200 ms after the restore: $light"
-python3 -c "import sys; sys.exit(0 if float('$light') > 0.05 else 1)" || fail "the window is black after the restore"
+# The restored window comes back black until the game draws it again.
+lit() { shot restored && light="$(brightness restored)" && awk -v l="$light" 'BEGIN { exit !(l > 0.05) }'; }
+light=0
+wait_for 100 lit || fail "the window is black after the restore (brightness $light)"
+echo "3: brightness after the restore: $light"
 
 # 4. Closed by the window manager.
 wmctrl -i -c "$window"

@@ -54,38 +54,48 @@ previous_shot=""
 take() {
     local name="$1"
     shoot_screen "$out" "$name"
-    shots+=("$name")
+    [ "${#shots[@]}" -gt 0 ] && [ "${shots[-1]}" = "$name" ] || shots+=("$name")
     previous_shot="$out/$name.png"
 }
 # A menu screen: compared with its reference (or made the reference) between the board's top and bottom bars,
 # which belong to the play screen; a menu over a game in play is compared within the crop $2 (WxH+X+Y), its
 # panel: the random board around it is no part of the menu.
+# A screen still coming in (a cross-fade, a menu growing in) on a busy machine is shot again until it matches,
+# for up to about 20 s.
 menu_shot() {
     local name="$1" crop="[${2:-320x362+0+70}]" n
-    take "$name"
     if [ "${KELZO_FLOW_REMAKE:-0}" = 1 ]; then
+        take "$name"
         mkdir -p "$references"
         cp "$out/$name.png" "$references/$name.png"
         return 0
     fi
     [ -f "$references/$name.png" ] || fail "no reference for $name (tests/e2e/remake_flow_references.sh)"
-    n="$(differing_pixels "$out/$name.png$crop" "$references/$name.png$crop" "$fuzz")"
+    matches_reference() {
+        take "$name"
+        n="$(differing_pixels "$out/$name.png$crop" "$references/$name.png$crop" "$fuzz")"
+        [ "$n" -le "$allowed_pixels" ] 2>/dev/null
+    }
+    wait_for 15 matches_reference
     echo "$name: $n pixels differ from the reference"
     if ! [ "$n" -le "$allowed_pixels" ] 2>/dev/null; then
         compare -fuzz "$fuzz" "$out/$name.png" "$references/$name.png" "$out/$name-diff.png" 2>/dev/null
         fail "$name differs from its reference in $n pixels (see $out/$name-diff.png)"
     fi
 }
-# A screen still being reworked: it must be drawn, and be another picture than the shot before it.
+# A screen still being reworked: it must be drawn, and be another picture than the shot before it (shot again
+# for up to about 20 s while it is still coming in).
 drawn_shot() {
-    local name="$1" before="$previous_shot" spread n
-    take "$name"
-    spread="$(convert "$out/$name.png" -colorspace Gray -format "%[fx:standard_deviation]" info:)"
-    python3 -c "import sys; sys.exit(0 if float('$spread') > 0.03 else 1)" || fail "$name is blank"
-    if [ -n "$before" ]; then
+    local name="$1" before="$previous_shot" spread n=""
+    drawn() {
+        take "$name"
+        spread="$(convert "$out/$name.png" -colorspace Gray -format "%[fx:standard_deviation]" info:)"
+        awk -v s="$spread" 'BEGIN { exit !(s > 0.03) }' || return 1
+        [ -z "$before" ] && return 0
         n="$(differing_pixels "$out/$name.png" "$before" "$fuzz")"
-        [ "$n" -gt 2000 ] 2>/dev/null || fail "$name looks like the screen before it ($n pixels differ)"
-    fi
+        [ "$n" -gt 2000 ] 2>/dev/null
+    }
+    wait_for 15 drawn || fail "$name is blank or looks like the screen before it (spread $spread, $n pixels differ)"
     echo "$name: drawn"
 }
 

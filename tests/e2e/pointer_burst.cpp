@@ -1,13 +1,23 @@
 // Moves the pointer over a window as a fast desktop mouse does: a steady
-// stream of small motions around the window's centre, at a given rate, for a
-// given number of motions. Swipes may be asked for on standard input while it
-// runs, one "x y dx dy" line each (window pixels, a direction of -1, 0 or 1):
+// stream of small motions around the window's centre, at a given rate, for at
+// least a given number of motions and on until standard input ends, so that a
+// swipe asked for late on a busy machine is still made among motions. Swipes
+// may be asked for on standard input, one "x y dx dy" line each (window
+// pixels, a direction of -1, 0 or 1):
 // the button goes down there, the pointer moves 60 pixels that way in steps
 // of the same rate, and the button comes up (a direction of 0 0 is a tap held
 // for those steps); each release is reported on standard output as
-// "released <milliseconds since the epoch>".
+// "released <milliseconds since the epoch>". After a swipe the hand wanders on
+// beyond its end, never back across it: a window manager's click-to-focus
+// grab freezes the pointer from the press until the manager lets the click
+// through, and the X server then reports every motion and the release held
+// back meanwhile at the pointer's position of that moment. A busy machine
+// holds the freeze long enough for a hand moving back to turn the swipe for
+// any program; one that moves on keeps it the swipe it was.
 //
 //   pointer_burst <window id> <motions> <per second>      (display from $DISPLAY)
+//
+// Give it </dev/null when no swipe is to come.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -23,6 +33,8 @@ namespace {
 const int kSwipeSteps = 10;
 const int kSwipeStepPixels = 6;
 const int kJitterRadius = 40;
+// How far beyond a swipe's end the hand wanders on.
+const int kWanderBeyondPixels = 20;
 
 struct Pointer {
     Display* display;
@@ -58,17 +70,43 @@ long long epochMs()
     return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
 }
 
-// A swipe line waiting on standard input, read without blocking.
-bool swipeAsked(int* x, int* y, int* dx, int* dy)
+// A swipe line waiting on standard input, read without blocking; clears
+// `inputOpen` once the input has ended.
+bool swipeAsked(bool* inputOpen, int* x, int* y, int* dx, int* dy)
 {
     pollfd in = {0, POLLIN, 0};
-    if (poll(&in, 1, 0) != 1 || !(in.revents & POLLIN))
+    if (!*inputOpen || poll(&in, 1, 0) != 1 || !(in.revents & (POLLIN | POLLHUP)))
         return false;
     char line[128];
-    if (!fgets(line, sizeof line, stdin))
+    if (!fgets(line, sizeof line, stdin)) {
+        *inputOpen = false;
         return false;
+    }
     return sscanf(line, "%d %d %d %d", x, y, dx, dy) == 4;
 }
+
+// The top-left corner of the square the hand wanders around, kept inside
+// the window.
+struct Wander {
+    int left;
+    int top;
+    int width;    // the window's
+    int height;
+
+    void place(int x, int y)
+    {
+        left = x < 0 ? 0 : x > width - kJitterRadius ? width - kJitterRadius : x;
+        top = y < 0 ? 0 : y > height - kJitterRadius ? height - kJitterRadius : y;
+    }
+
+    // The square beyond a swipe's end (x, y) in its direction, centred on its line (on the point for a tap):
+    // wherever the pointer is when a held-back release is reported, it reads as the same swipe.
+    void beyond(int x, int y, int dx, int dy)
+    {
+        const int ahead = kWanderBeyondPixels + kJitterRadius / 2;
+        place(x + dx * ahead - kJitterRadius / 2, y + dy * ahead - kJitterRadius / 2);
+    }
+};
 
 void swipe(Pointer& pointer, int x, int y, int dx, int dy)
 {
@@ -107,17 +145,20 @@ int main(int argc, char** argv)
         return 1;
     }
     clock_gettime(CLOCK_MONOTONIC, &pointer.next);
-    const int centreX = attributes.width / 2;
-    const int centreY = attributes.height / 2;
-    for (long i = 0; i < motions; i++) {
+    Wander wander{0, 0, attributes.width, attributes.height};
+    wander.place((attributes.width - kJitterRadius) / 2, (attributes.height - kJitterRadius) / 2);
+    bool inputOpen = true;
+    for (long i = 0; i < motions || inputOpen; i++) {
         int x, y, dx, dy;
-        if (swipeAsked(&x, &y, &dx, &dy))
+        if (swipeAsked(&inputOpen, &x, &y, &dx, &dy)) {
             swipe(pointer, x, y, dx, dy);
+            wander.beyond(x + dx * kSwipeSteps * kSwipeStepPixels, y + dy * kSwipeSteps * kSwipeStepPixels, dx, dy);
+        }
         // Around a square, one pixel a motion, as a hand resting on the mouse wanders.
         const int side = int(i / kJitterRadius) % 4, along = int(i % kJitterRadius);
         const int offsets[4][2] = {{along, 0}, {kJitterRadius, along}, {kJitterRadius - along, kJitterRadius},
                                    {0, kJitterRadius - along}};
-        pointer.moveTo(centreX - kJitterRadius / 2 + offsets[side][0], centreY - kJitterRadius / 2 + offsets[side][1]);
+        pointer.moveTo(wander.left + offsets[side][0], wander.top + offsets[side][1]);
     }
     XCloseDisplay(display);
     return 0;

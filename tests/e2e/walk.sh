@@ -381,10 +381,11 @@ swipe() {
     xdotool mousemove --window "$window" "$fx" "$fy" mousedown 1 "${steps[@]}" mouseup 1
 }
 
-# Swipes a valid move on the board last reported (waiting up to 4 s for one) and waits for it to be made.
+# Swipes a valid move on the board last reported (waiting up to 20 s for one, as a finished board is replaced)
+# and waits for it to be made.
 make_a_move() {
     local fx fy dx dy moves
-    read -r fx fy dx dy < <(python3 "$(dirname "${BASH_SOURCE[0]}")/pick_swipe.py" --wait 4 "$log")
+    read -r fx fy dx dy < <(python3 "$(dirname "${BASH_SOURCE[0]}")/pick_swipe.py" --wait 20 "$log")
     [ -n "${dy:-}" ] || fail "no valid swipe on the board"
     moves="$(log_count "move made")"
     swipe "$fx" "$fy" "$dx" "$dy"

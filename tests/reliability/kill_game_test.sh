@@ -102,6 +102,12 @@ for ((round = 1; round <= rounds; round++)); do
     cycle_focus &
     cycler_pid=$!
     sleep "$((RANDOM % 3)).$((RANDOM % 10))"
+    # Every other round also waits (up to 10 s) for a save made by the focus changes, so that some kills come
+    # after one however slowly a busy machine turns the focus; the others kill at any moment.
+    if ((round % 2 == 0)); then
+        focus_saved() { [ "$(runs_on_disk)" -gt "$((confirmed + 1))" ]; }
+        wait_for 100 focus_saved
+    fi
     saved_before="$(runs_on_disk)"
     sleep 0.0$((RANDOM % 10))
     kill -9 "$game_pid"

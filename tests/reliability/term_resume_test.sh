@@ -47,9 +47,11 @@ start_game() {
 # The furballs the last board report showed.
 board_left() { grep "furballs (cell:centre)" "$log" | tail -n1 | sed 's/^.*furballs/furballs/'; }
 
-# A move on the board, then the furballs settle (a board the move solved makes way for the next).
+# A move on the board, then the furballs settle (a board the move solved makes way for the next, however long
+# a busy machine takes to deal it).
 move_and_settle() {
     make_a_move
+    play_on_to_next_board
     sleep 2
 }
 
@@ -83,10 +85,13 @@ sleep 1
 move_and_settle
 left="$(board_left)"
 losses="$(log_count "focus lost")"
+touch "$work/before_focus_loss"
 xlogo -geometry 100x100+450+550 2>/dev/null &
 other_pid=$!
 wait_more "focus lost" "$losses" || fail "the game did not lose the focus to another window"
-sleep 0.5   # the pause's save is done on the main loop, right after the event
+# The pause's save is done on the main loop, right after the event.
+state_saved() { [ "$work/data/gameState.dat" -nt "$work/before_focus_loss" ]; }
+wait_for 100 state_saved || fail "the game state was not saved when the focus went"
 kill -9 "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=""
 kill "$other_pid" 2>/dev/null; wait "$other_pid" 2>/dev/null; other_pid=""
 echo "focus lost, then SIGKILL"

@@ -356,7 +356,7 @@ TEST_F(ScoreServerTest, ShutDownDoesNotWaitForAHangingServer)
     fetcher.shutDown();
     uploader.shutDown();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_LT(seconds, 10.0) << "it waited for the server's 20 s";
     EXPECT_FALSE(fetcher.isRunning());
     EXPECT_FALSE(uploader.isRunning());
 

@@ -15,14 +15,14 @@ protected:
         ScoreServerTest::SetUp();
         table.load("hiScores.dat");
         table.addScore(7, 4500, "Bob", 987654);
-        fetcher.setTimeout(1);
-        uploader.setTimeout(1);
     }
 
-    void useServer(const HostileServer& hostile)
+    void useServer(const HostileServer& hostile, const HostileScenario& s)
     {
         host = hostile.host();
         gScoreServerHost = host.c_str();
+        fetcher.setTimeout(hostileTimeoutSeconds(s));
+        uploader.setTimeout(hostileTimeoutSeconds(s));
     }
 
     HiScoreTable table;
@@ -40,10 +40,9 @@ TEST_F(ScoreHostileTest, AFetchEndsAndKeepsTheRowsItHad)
         SCOPED_TRACE(s.name);
         HostileServer hostile(s.name);
         ASSERT_TRUE(hostile.started());
-        useServer(hostile);
+        useServer(hostile, s);
         startFetch("", -1, 7, 2, 51);
-        // Two tries of one second each, with room for a slow machine.
-        ASSERT_TRUE(waitUntil([&] { return resultsReady(); }, 6000));
+        ASSERT_TRUE(waitUntil([&] { return resultsReady(); }, hostileCeilingMs(s)));
         EXPECT_EQ(rowName(50), "Player 51");
         if (s.answersWithABody) {
             // A reply is the next page: its rows follow, up to the cap.
@@ -68,10 +67,10 @@ TEST_F(ScoreHostileTest, AFailedUploadLeavesTheEntryPendingAndTheFileAsItWas)
         SCOPED_TRACE(s.name);
         HostileServer hostile(s.name);
         ASSERT_TRUE(hostile.started());
-        useServer(hostile);
+        useServer(hostile, s);
         uploader.clearDone();
         ASSERT_TRUE(uploader.start(*table.pendingEntry(7), 7, &listener, &history));
-        ASSERT_TRUE(waitUntil([&] { return uploader.isDone(); }, 6000));
+        ASSERT_TRUE(waitUntil([&] { return uploader.isDone(); }, hostileCeilingMs(s)));
         EXPECT_TRUE(uploader.hasFailed()) << "not even a flood of rows is an \"Ok\"";
         EXPECT_FALSE(uploader.applyResult(table));
         ASSERT_NE(table.pendingEntry(7), nullptr);

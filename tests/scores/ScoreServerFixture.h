@@ -43,8 +43,9 @@ public:
     bool onMainThread = false;
 };
 
-// Waits up to `ms` for `done`, looking every 5 ms.
-inline bool waitUntil(const std::function<bool()>& done, int ms = 5000)
+// Waits up to `ms` for `done`, looking every 5 ms. What is waited for normally comes within milliseconds;
+// the ceiling is for a busy machine.
+inline bool waitUntil(const std::function<bool()>& done, int ms = 30000)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!done()) {

@@ -23,6 +23,18 @@ const HostileScenario kHostileScenarios[] = {
     {"bad_chunk_text", false}, {"redirect", false},       {"close_mid_body", false},
 };
 
+// The time-out a client is given against a scenario: one second for a bad server, which only the time-out
+// ends sooner than its own minute (the silent one) or hundred seconds (the trickle), so a wait of well under
+// that shows the time-out at work; for a whole reply, far more than reading its 1.9 MB takes on a busy
+// machine, since it must be read whole.
+inline int hostileTimeoutSeconds(const HostileScenario& s) { return s.answersWithABody ? 30 : 1; }
+// How long a test waits for two tries against a scenario: past two time-outs and far above the normal
+// figure, yet under the minute a silent server holds on.
+inline int hostileCeilingMs(const HostileScenario& s)
+{
+    return s.answersWithABody ? 2 * hostileTimeoutSeconds(s) * 1000 + 10000 : 20000;
+}
+
 class HostileServer : public LoopbackServer {
 public:
     explicit HostileServer(const char* scenario) : LoopbackServer("hostile_http_server.py", {scenario}) {}
