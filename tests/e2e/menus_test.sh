@@ -200,16 +200,7 @@ shoot_screen "$out" contact_kept
 tap_to_screen screen 11 0 3
 
 # ---- A ranking Arcade score asks for a name and stores it at once.
-tap_to_screen screen 3 0 15
-# shellcheck disable=SC2046
-tap_at $(tap_point screen 15 0)         # the Arcade tile
-sleep 0.5
-tap_to_screen screen 15 0 1 last        # Start
-leave_game_intro
-sleep 1
-shown="$(log_count "screen 3 shown")"
-double_tap_bar
-wait_more "screen 3 shown" "$shown" || fail "the double tap on the bottom bar did not open the main menu"
+walk_arcade_and_back_to_main_menu
 open_contact
 retype_field "$email_y" "bv.score 4321"
 shown="$(log_count "screen 3 shown")"

@@ -265,6 +265,21 @@ walk_main_menu_to_play() {
     leave_game_intro
 }
 
+# From the main menu into an Arcade game and back to the main menu by the bar's double tap, the game kept.
+walk_arcade_and_back_to_main_menu() {
+    tap_to_screen screen 3 0 15
+    # shellcheck disable=SC2046
+    tap_at $(tap_point screen 15 0)     # the Arcade tile
+    sleep 0.5
+    tap_to_screen screen 15 0 1 last    # Start
+    leave_game_intro
+    sleep 1
+    local shown
+    shown="$(log_count "screen 3 shown")"
+    double_tap_bar
+    wait_more "screen 3 shown" "$shown" || fail "the bar's double tap did not open the main menu"
+}
+
 # Taps the child tagged $2 of alert $1 once it has grown in, and waits for the answer to be logged.
 tap_to_alert_answer() {
     need_args 2 "$@"

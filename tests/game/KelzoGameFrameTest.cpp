@@ -72,6 +72,20 @@ protected:
         return plain;
     }
 
+    // The how-to-play screen over an empty board, the score board's cache emptied.
+    static void inTutorial(KelzoGame& game)
+    {
+        loadCommonGraphics(game.graphics);
+        gGameGraphics = &game.graphics;
+        ExplainingGame* explaining = new ExplainingGame(&game.graphics);
+        explaining->board.reset(new Board());
+        game.ownedGame.reset(explaining);
+        game.setCurrentGame(explaining);
+        game.currentScreen = ScreenHowToPlay;
+        game.previousScreen = ScreenMainMenu;
+        gScoreBoard.reset();
+    }
+
     Settings settings;
     Settings* savedSettings = nullptr;
     int savedIeh = -1, savedFph = -1, savedLb = -1;
@@ -224,15 +238,7 @@ TEST_F(KelzoGameFrameTest, TheScreensMenuDrawsWithoutAGame)
 TEST_F(KelzoGameFrameTest, TheTutorialsCaptionIsCachedOnTheScoreBoard)
 {
     KelzoGame game;
-    loadCommonGraphics(game.graphics);
-    gGameGraphics = &game.graphics;
-    ExplainingGame* explaining = new ExplainingGame(&game.graphics);
-    explaining->board.reset(new Board());
-    game.ownedGame.reset(explaining);
-    game.setCurrentGame(explaining);
-    game.currentScreen = ScreenHowToPlay;
-    game.previousScreen = ScreenMainMenu;
-    gScoreBoard.reset();
+    inTutorial(game);
     game.drawFrame();
     game.drawFrame();
     EXPECT_EQ(gScoreBoard.key, 100);
@@ -246,15 +252,7 @@ TEST_F(KelzoGameFrameTest, TheTutorialsCaptionIsCachedOnTheScoreBoard)
 TEST_F(KelzoGameFrameTest, TheTutorialsFingerLiesOverTheBanner)
 {
     KelzoGame game;
-    loadCommonGraphics(game.graphics);
-    gGameGraphics = &game.graphics;
-    ExplainingGame* explaining = new ExplainingGame(&game.graphics);
-    explaining->board.reset(new Board());
-    game.ownedGame.reset(explaining);
-    game.setCurrentGame(explaining);
-    game.currentScreen = ScreenHowToPlay;
-    game.previousScreen = ScreenMainMenu;
-    gScoreBoard.reset();
+    inTutorial(game);
     game.drawFrame();   // the score board's cache is filled
     gGameClock.pause(); // the finger stands still, slid in and not yet pushing
     const int cell[2] = {5, 1};

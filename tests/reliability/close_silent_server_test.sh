@@ -25,16 +25,7 @@ launch_game KELZO_SERVER_HOST="127.0.0.1:$port"
 walk_first_start_to_main_menu
 
 # An Arcade game, then a ranking score set by the console: Play ends the game and asks for a name.
-tap_to_screen screen 3 0 15
-# shellcheck disable=SC2046
-tap_at $(tap_point screen 15 0)   # the Arcade tile
-sleep 0.5
-tap_to_screen screen 15 0 1 last  # Start
-leave_game_intro
-sleep 1
-shown="$(log_count "screen 3 shown")"
-double_tap_bar
-wait_more "screen 3 shown" "$shown" || fail "the bar's double tap did not open the main menu"
+walk_arcade_and_back_to_main_menu
 console_command "bv.score 5000"
 tap_to_screen screen 3 0 8
 prompts="$(log_count "alert .* taps:")"
