@@ -21,6 +21,8 @@ PACKAGES=(
   fonts-roboto-slab fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core
   # headless runs and screenshots; a window manager for the desktop test
   xvfb xauth xdotool x11-apps imagemagick openbox wmctrl
+  # xwininfo, to see a closed window gone while the program still runs
+  x11-utils
   # mail and browser hand-off
   xdg-utils
 )

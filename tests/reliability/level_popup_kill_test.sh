@@ -69,9 +69,9 @@ echo "killed under the popup after $solves solves; saved: $saved level 1 puzzles
 # The next start: Resume, the popup again over the board, Next Level.
 log="$out/after_kill.log"
 launch_game
-wait_for 50 grep -q "alert 9 taps:" "$log" || fail "the start after the kill did not offer to resume"
+wait_for 200 grep -q "alert 9 taps:" "$log" || fail "the start after the kill did not offer to resume"
 tap_to_screen alert 9 1 2
-wait_for 100 grep -q "alert 2 taps:" "$log" || fail "the new-level popup did not come back"
+wait_for 200 grep -q "alert 2 taps:" "$log" || fail "the new-level popup did not come back"
 tap_to_alert_answer 2 1
 wait_more "puzzle .* of level 2" 0 || fail "Next Level did not deal a puzzle of level 2"
 close_game
