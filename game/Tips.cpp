@@ -95,14 +95,14 @@ const BubbleStyle& Tips::row(int id) { return kTipTable[counted(id) ? id : 0]; }
 
 bool Tips::shouldShow(int id, int limit, bool force)
 {
-    if ((anyBubble() && !force) || alertWaiting() || !counted(id))
+    if (blocked(force) || !counted(id))
         return false;
     return shown_[id] < limit && perGame_[id] == 0;
 }
 
 bool Tips::shouldShowBelowTwice(int id, int limit, bool force)
 {
-    if ((anyBubble() && !force) || alertWaiting() || !counted(id))
+    if (blocked(force) || !counted(id))
         return false;
     return shown_[id] < limit && perGame_[id] < 2;
 }
@@ -121,7 +121,7 @@ bool Tips::refuse(int id)
 
 bool Tips::shouldShowSpaced(int id, int limit, int limit2, int limit3)
 {
-    if (anyBubble() || alertWaiting() || !counted(id))
+    if (blocked(false) || !counted(id))
         return false;
     const int shown = shown_[id];
     const int r = refused_[id];
@@ -132,7 +132,7 @@ bool Tips::shouldShowSpaced(int id, int limit, int limit2, int limit3)
 
 bool Tips::shouldShowBackoff(int id, int limit, int limit2, int limit3)
 {
-    if (anyBubble() || alertWaiting() || !counted(id))
+    if (blocked(false) || !counted(id))
         return false;
     const int shown = shown_[id];
     const int p = perMove_[id];
@@ -310,7 +310,7 @@ bool Tips::anyBubble() const
     return false;
 }
 
-bool Tips::alertWaiting() const { return host && host->alertWaiting(); }
+bool Tips::blocked(bool force) const { return (anyBubble() && !force) || (host && host->alertWaiting()); }
 
 int Tips::openCount() const
 {

@@ -111,7 +111,8 @@ private:
     static bool counted(int id) { return id >= 0 && id < kTipCount; }
     // A bubble on screen, or fading out, or waiting out its delay blocks the show rules.
     bool anyBubble() const;
-    bool alertWaiting() const;
+    // A show rule refuses: a bubble blocks it (unless forced), an alert waiting for its answer always does.
+    bool blocked(bool force) const;
     // A new bubble that would come near one on screen is narrowed to the room beside it, on the side its tail
     // points to; when that room is too narrow it stays as it is.
     void keepApart(MenuBubble* bubble) const;
