@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,7 +70,7 @@ File::File(const char* name, bool createNew, bool append, bool binary, bool* ok)
             handle_ = fopen(name, binary ? "ab" : "a");
             opened = handle_ != nullptr;
         } else {
-            opened = openSave(name, binary ? "wb" : "w");
+            opened = openSave(name);
         }
     }
     if (ok)
@@ -85,20 +87,24 @@ File::~File()
     close();
 }
 
-bool File::openSave(const char* name, const char* mode)
+bool File::openSave(const char* name)
 {
     // A file that could not be read was never loaded: replacing it would wipe what it holds.
     if (unreadableThere(name))
         return false;
+    // The new contents gather in memory; the disk sees them only at the commit, and only when they differ.
+    const int fd = memfd_create("kelzo-save", MFD_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Read as well as written: the commit reads the contents back.
+    handle_ = fdopen(fd, "w+b");
+    if (!handle_) {
+        ::close(fd);
+        return false;
+    }
     targetName_ = name;
     tempName_ = targetName_ + ".tmp";
     writeFailed_ = false;
-    handle_ = fopen(tempName_.c_str(), mode);
-    if (!handle_) {
-        targetName_ = String();
-        tempName_ = String();
-        return false;
-    }
     return true;
 }
 
@@ -107,7 +113,7 @@ bool File::open(const char* name, bool write)
     if (handle_ || !name)
         return false;
     if (write)
-        return openSave(name, "wb+");
+        return openSave(name);
     handle_ = fopen(name, "rb");
     return handle_ != nullptr;
 }
@@ -174,16 +180,71 @@ String File::readAll()
     return String(text.data(), got);
 }
 
+namespace {
+
+// The whole of what `handle` holds, from its start; false when it cannot be read back.
+bool readBack(FILE* handle, std::string* bytes)
+{
+    if (fseek(handle, 0, SEEK_END) != 0)
+        return false;
+    const long size = ftell(handle);
+    if (size < 0 || fseek(handle, 0, SEEK_SET) != 0)
+        return false;
+    bytes->resize(static_cast<size_t>(size));
+    return size == 0 || fread(&(*bytes)[0], 1, bytes->size(), handle) == bytes->size();
+}
+
+// True when the file `name` holds exactly `bytes`.
+bool holdsAlready(const char* name, const std::string& bytes)
+{
+    struct stat info;
+    if (stat(name, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(bytes.size()))
+        return false;
+    FILE* file = fopen(name, "rb");
+    if (!file)
+        return false;
+    std::string there;
+    const bool same = readBack(file, &there) && there == bytes;
+    fclose(file);
+    return same;
+}
+
+// Puts `bytes` whole in the file `name`, by way of a temporary file beside it that reaches the disk before it
+// takes the name. On any failure the temporary file goes (when it was made here) and `name` is as it was.
+bool replaceWhole(const String& name, const String& temporary, const std::string& bytes)
+{
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;   // whatever stands there (a folder, say) is not ours to remove
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            break;
+        done += static_cast<size_t>(wrote);
+    }
+    bool good = done == bytes.size() && fsync(fd) == 0;
+    good = ::close(fd) == 0 && good;
+    good = good && rename(temporary.c_str(), name.c_str()) == 0;
+    if (!good)
+        remove(temporary.c_str());
+    return good;
+}
+
+} // namespace
+
 bool File::finishSave(bool keep)
 {
-    // Everything must be on disk before the new file takes the old one's name.
-    bool good = keep && !writeFailed_ && fflush(handle_) == 0 && !ferror(handle_) && fsync(fileno(handle_)) == 0;
-    good = fclose(handle_) == 0 && good;
+    std::string bytes;
+    bool good = keep && !writeFailed_ && fflush(handle_) == 0 && !ferror(handle_) && readBack(handle_, &bytes);
+    fclose(handle_);
     handle_ = nullptr;
-    if (good)
-        good = rename(tempName_.c_str(), targetName_.c_str()) == 0;
-    if (!good)
-        remove(tempName_.c_str());
+    // A save of what the file holds already changes nothing on disk: a game closing after its last save
+    // leaves the files alone for whoever reads them next.
+    if (good && !holdsAlready(targetName_.c_str(), bytes))
+        good = replaceWhole(targetName_, tempName_, bytes);
     targetName_ = String();
     tempName_ = String();
     return good;

@@ -9,14 +9,15 @@
 // A file on disk, usable as input and as output stream. Every operation on a
 // File without an open file does nothing and returns 0.
 //
-// Saving is safe by itself: a File opened for writing (not appending) writes
-// to "<name>.tmp" in the same folder and remembers any short write. Only an
-// explicit commit() flushes it to disk and renames it over <name>, and only
-// when every write went through. A save that is closed, discarded or
-// destroyed without commit() removes its temporary file and leaves the old
-// file as it was, so a saver that gives up half-way (or returns early) can
-// never replace a good file with part of one; neither can a crash or a full
-// disk. A saver therefore does:
+// Saving is safe by itself: a File opened for writing (not appending) gathers
+// what is written in memory and remembers any short write. Only an explicit
+// commit() puts it on disk: written whole to "<name>.tmp" in the same folder,
+// flushed to the disk and renamed over <name>, and only when every write went
+// through. A save that holds exactly what <name> holds already writes
+// nothing at all and counts as landed. A save that is closed, discarded or
+// destroyed without commit() leaves the old file as it was, so a saver that
+// gives up half-way (or returns early) can never replace a good file with
+// part of one; neither can a crash or a full disk. A saver therefore does:
 //
 //     bool ok = false;
 //     File file("gameState.dat", false, false, true, &ok);
@@ -72,7 +73,7 @@ public:
     bool isOpen() const { return handle_ != nullptr; }
 
 private:
-    bool openSave(const char* name, const char* mode);
+    bool openSave(const char* name);
     bool finishSave(bool keep);
 
     FILE* handle_ = nullptr;

@@ -5,6 +5,7 @@
 #include "game/KelzoGame.h"
 #include "game/ScreenFactoryI.h"
 #include "graphics/FontCache.h"
+#include "platform/GameWindow.h"
 #include "settings/AbSettings.h"
 #include "settings/Settings.h"
 #include "sound/MusicCrossFader.h"
@@ -38,17 +39,45 @@ BvGameI* appStartup(void* platformHandle, ScreenFactoryI* screens)
     return gGame;
 }
 
+namespace {
+
+void saveGameAndSettings()
+{
+    if (gGame) {
+        gGame->saveState(true);
+        gGame->hiScores.save();
+    } else if (gSettings) {
+        gSettings->save();
+    }
+}
+
+// The shut-down's saves, made while the window still shows: the exit report is built first, since its making
+// sets counters that are saved with the experiment files, unless the pause sent it.
+void saveForClose(bool wasInactive)
+{
+    if (wasInactive)
+        gAbSettings.save();
+    else
+        gAbSettings.prepareExitReport();
+    saveGameAndSettings();
+}
+
+}  // namespace
+
 void appShutdown(bool wasInactive)
 {
     if (gGame && gGame->screenFactory)
         gGame->screenFactory->shutDown();
+    saveForClose(wasInactive);
+    // A closed game vanishes at once, as a desktop window does; what follows only waits on the network.
+    hideGameWindow();
     // The exit report and a score still on its way to the server are given their time together, not one after
     // the other: the upload runs on its own thread while the report is sent.
     const uint32_t startMs = GameClock::wallMs();
     if (wasInactive)
         gAbSettings.waitForPauseReport();
     else
-        gAbSettings.saveAndReportExit();
+        gAbSettings.sendExitReport();
     if (gGame) {
         const int spentMs = int(GameClock::wallMs() - startMs);
         gGame->finishUploadBeforeExit(spentMs < KelzoGame::kExitUploadWaitMs ? KelzoGame::kExitUploadWaitMs - spentMs
@@ -71,8 +100,5 @@ void appShutdown(bool wasInactive)
 void saveStateFiles()
 {
     gAbSettings.save();
-    if (gGame)
-        gGame->saveState(true);
-    else if (gSettings)
-        gSettings->save();
+    saveGameAndSettings();
 }

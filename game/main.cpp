@@ -3,12 +3,13 @@
 // reverse. As the program's entry it alone sees every floor: it hands the
 // shell the factory of the screens. Exit status 1 when a library or the window cannot start, or when
 // the connection to the display is lost (the state files are saved first).
-// A window destroyed from outside ends the game as a close does.
+// A window destroyed from outside ends the game as a close does. One game at a time plays in a data folder.
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 #include <SDL/SDL_ttf.h>
 
+#include "Core/DataFolderLock.h"
 #include "Core/Log.h"
 #include "Core/Platform.h"
 #include "game/AppStartup.h"
@@ -47,6 +48,9 @@ void closeLibraries(bool mixerOpen, bool mixerStarted, bool fontsStarted)
 
 int main()
 {
+    // Before anything reads the saved files: a game still running or closing in this folder writes them.
+    if (!takeDataFolderLock(kDataFolderWaitMs))
+        return 1;
     takeServerHostFromEnvironment();
     preferDesktopVideo();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_NOPARACHUTE) != 0) {
@@ -88,8 +92,6 @@ int main()
     FramePacer pacer;
     runMainLoop(&pacer);
 
-    // A closed game vanishes at once, as a desktop window does; the shut-down may still wait on the network.
-    hideGameWindow();
     const int64_t loopEndUs = FramePacer::nowUs();
     appShutdown(!gAppActive);
     gPlatformState.game = nullptr;

@@ -3,7 +3,9 @@
 #include <EGL/egl.h>
 #include <SDL/SDL.h>
 #include <SDL/SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -154,6 +156,26 @@ bool makeContext(const SDL_SysWMinfo& info)
     return true;
 }
 
+// Tells the window manager, and anyone looking for a game's window, which process and machine the window
+// belongs to (so that a window is found by its process when two games are open, and a window manager can end
+// a game that stopped answering).
+void nameOwnProcess(const SDL_SysWMinfo& info)
+{
+    Display* display = info.info.x11.display;
+    const unsigned long pid = static_cast<unsigned long>(getpid());
+    XChangeProperty(display, info.info.x11.wmwindow, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+    char host[256] = {};
+    if (gethostname(host, sizeof(host) - 1) != 0)
+        return;
+    char* names[] = {host};
+    XTextProperty machine;
+    if (XStringListToTextProperty(names, 1, &machine)) {
+        XSetWMClientMachine(display, info.info.x11.wmwindow, &machine);
+        XFree(machine.value);
+    }
+}
+
 }  // namespace
 
 void preferDesktopVideo() { setenv("SDL_VIDEODRIVER", "x11", 0); }
@@ -175,8 +197,10 @@ bool openGameWindow(int width, int height, const char* title)
         return fail("not an X11 window");
     info.info.x11.lock_func();
     const bool made = makeContext(info);
-    if (made)
+    if (made) {
         watchWindow(info);
+        nameOwnProcess(info);
+    }
     info.info.x11.unlock_func();
     return made;
 }

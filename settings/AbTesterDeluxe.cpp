@@ -178,8 +178,24 @@ void AbTesterDeluxe::saveAndReportPause()
 
 void AbTesterDeluxe::saveAndReportExit()
 {
+    prepareExitReport();
+    sendExitReport();
+}
+
+void AbTesterDeluxe::prepareExitReport()
+{
+    const String url = buildReportUrl(ReportPauseOrExit, true);
+    {
+        MutexLock lock(&reportMutex);
+        reportUrl = url;
+        timeoutSeconds = kExitTimeoutSeconds;
+    }
     save();
-    sendReport(ReportPauseOrExit, kExitTimeoutSeconds, 0, true, false);
+}
+
+void AbTesterDeluxe::sendExitReport()
+{
+    fetchReport(0);
 }
 
 void AbTesterDeluxe::waitForPauseReport()

@@ -31,7 +31,8 @@ enum ReportCode {
 // Program lifecycle: at start, after gSettings exists,
 //     gAbSettings.callback = gSettings; gAbSettings.countLaunch();
 // on resume countResume(); on pause saveAndReportPause(); at shutdown
-// saveAndReportExit() then stop().
+// saveAndReportExit() (or its two halves, with the window's close between
+// them) then stop().
 class AbTesterDeluxe : public AbTester, public Thread {
 public:
     AbTesterDeluxe(int currentVersion, int counterCount, const String& deviceId);
@@ -53,8 +54,15 @@ public:
     void countRun(bool realRun);
     // Pause: saves, and reports on the report thread, so the main loop never waits for the server.
     void saveAndReportPause();
-    // Shutdown, after the main loop: saves and reports inline, waiting 3 s at most.
+    // Shutdown, after the main loop: saves and reports inline, waiting 3 s at most. The same as
+    // prepareExitReport() then sendExitReport().
     void saveAndReportExit();
+    // The first half: builds the exit report, whose making sets the play-time and current-puzzle
+    // counters, and saves them with the rest, so that the files are final before the window goes.
+    void prepareExitReport();
+    // The second half: sends the report prepareExitReport() built, inline, waiting 3 s at most;
+    // nothing is saved unless the server's reply changes a variation.
+    void sendExitReport();
     // Shutdown of a paused game: the pause report was its exit report, so the report thread gets
     // the same 3 s at most to finish sending before stop() cuts it short.
     void waitForPauseReport();

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <grp.h>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -153,6 +155,45 @@ TEST_F(FileTest, OpenForWritingIsASafeSaveToo)
     EXPECT_EQ(readWhole(path("save.dat")), "new bytes");
     EXPECT_FALSE(file.close());
     EXPECT_FALSE(file.commit());
+}
+
+// A save of the bytes the file holds already leaves the file alone (a closing game saves what it saved a
+// moment before, and must not touch a file that a newer start may read); any other save replaces it.
+TEST_F(FileTest, ASaveOfWhatTheFileHoldsWritesNothing)
+{
+    struct Case {
+        const char* old;
+        const char* saved;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"same bytes", "same bytes", false},
+        {"", "", false},
+        {"old bytes", "new bytes", true},     // the same size
+        {"old", "longer new bytes", true},
+        {"old bytes", "old", true},           // the start of the old ones
+    };
+    const timespec longAgo[2] = {{946684800, 0}, {946684800, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.old) + " -> " + c.saved);
+        writeWhole(path("save.dat"), c.old);
+        ASSERT_EQ(utimensat(AT_FDCWD, path("save.dat").c_str(), longAgo, 0), 0);
+        struct stat before;
+        ASSERT_EQ(stat(path("save.dat").c_str(), &before), 0);
+
+        bool ok = false;
+        File file(path("save.dat").c_str(), false, false, true, &ok);
+        ASSERT_TRUE(ok);
+        file.write(c.saved, static_cast<int>(strlen(c.saved)));
+        EXPECT_TRUE(file.commit());
+
+        struct stat after;
+        ASSERT_EQ(stat(path("save.dat").c_str(), &after), 0);
+        EXPECT_EQ(readWhole(path("save.dat")), c.saved);
+        EXPECT_EQ(after.st_ino != before.st_ino, c.replaced);
+        EXPECT_EQ(after.st_mtime != longAgo[1].tv_sec, c.replaced);
+        EXPECT_EQ(readWhole(path("save.dat.tmp")), "<missing>");
+    }
 }
 
 // A saver that gives up early (a failed write, an early return) must not

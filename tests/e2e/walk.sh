@@ -18,6 +18,19 @@ pause() {
     read -r -t "$1" -u "$pause_fd" || true
 }
 
+# Prints the window of the game process $1, waiting up to 10 s for it: found by the process the window names, as a
+# search by title finds another game's window when two are open.
+game_window_of() {
+    need_args 1 "$@"
+    local id i
+    for ((i = 0; i < 100; i++)); do
+        id="$(xdotool search --all --pid "$1" --name '^Kelzo$' 2>/dev/null | head -n1)"
+        [ -n "$id" ] && echo "$id" && return 0
+        pause 0.1
+    done
+    return 1
+}
+
 # Lines matching $1 in the log so far.
 log_count() { need_args 1 "$@"; grep -c -- "$1" "$log"; }
 
@@ -439,6 +452,28 @@ play_on_to_next_board() {
         pause 0.1
     done
     fail "no next board within 20 s of the board's last furball"
+}
+
+# A move on the board, then the furballs settle (a board the move solved makes way for the next, however long
+# a busy machine takes to deal it).
+move_and_settle() {
+    make_a_move
+    play_on_to_next_board
+    sleep 2
+}
+
+# The furballs the last board report showed.
+board_left() { grep "furballs (cell:centre)" "$log" | tail -n1 | sed 's/^.*furballs/furballs/'; }
+
+# The start offers to resume; Resume must bring back the board $1.
+resume_expecting() {
+    need_args 1 "$@"
+    wait_for 50 grep -q "alert 9 taps:" "$log" || fail "the title did not offer to resume"
+    sleep 1.2   # the offer comes 1.1 s after the title
+    tap_to_screen alert 9 1 2
+    local back
+    back="$(board_left)"
+    [ -n "$back" ] && [ "$back" = "$1" ] || fail "the board did not come back: left [$1], back [$back]"
 }
 
 # Whether the log holds more "move made" lines than $1.

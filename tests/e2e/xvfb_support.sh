@@ -92,8 +92,7 @@ launch_game() {
         "$kelzo") >"$log" 2>&1 5>&- &
     game_pid=$!
     wait_first_screen 0
-    window="$(xdotool search --name '^Kelzo$' | head -n1)"
-    [ -n "$window" ] || fail "no window titled Kelzo"
+    window="$(game_window_of "$game_pid")" || fail "no window titled Kelzo of process $game_pid"
 }
 
 # Waits up to 10 s for the game to end after $1 (what happened, for the failure message); sets status (its

@@ -40,29 +40,7 @@ start_game() {
     (cd "$work/data" && exec env -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 SDL_AUDIODRIVER=dummy "$kelzo") >"$log" 2>&1 &
     game_pid=$!
     wait_first_screen 0
-    window="$(xdotool search --name '^Kelzo$' | head -n1)"
-    [ -n "$window" ] || fail "no window titled Kelzo"
-}
-
-# The furballs the last board report showed.
-board_left() { grep "furballs (cell:centre)" "$log" | tail -n1 | sed 's/^.*furballs/furballs/'; }
-
-# A move on the board, then the furballs settle (a board the move solved makes way for the next, however long
-# a busy machine takes to deal it).
-move_and_settle() {
-    make_a_move
-    play_on_to_next_board
-    sleep 2
-}
-
-# The next start offers to resume; Resume must bring back the board $1.
-resume_expecting() {
-    wait_for 50 grep -q "alert 9 taps:" "$log" || fail "the title did not offer to resume"
-    sleep 1.2   # the offer comes 1.1 s after the title
-    tap_to_screen alert 9 1 2
-    local back
-    back="$(board_left)"
-    [ -n "$back" ] && [ "$back" = "$1" ] || fail "the board did not come back: left [$1], back [$back]"
+    window="$(game_window_of "$game_pid")" || fail "no window titled Kelzo of process $game_pid"
 }
 
 start_game start0

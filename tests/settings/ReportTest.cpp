@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 #include "Core/Platform.h"
 #include "Core/Thread.h"
@@ -415,6 +416,44 @@ TEST_F(ReportTest, ReportDataCountsThePlayHistory)
     EXPECT_EQ(gAbSettings.counter(StatCurTime), 65);
     EXPECT_EQ(gAbSettings.counter(StatCurUndos), 3);
     EXPECT_EQ(gAbSettings.counter(StatCurStuck), 1);
+}
+
+// The shut-down makes its report before the window goes: making it sets the play-time and current-puzzle
+// counters, which are saved with it, so that sending it once the window has gone changes no file.
+TEST_F(ReportTest, TheExitReportIsMadeAndSavedBeforeItIsSent)
+{
+    LoopbackServer server(kEmptyReply);
+    ASSERT_TRUE(server.started());
+    useServer(server);
+    FakeGame game;
+    gReportFacts = &game;
+    AbTesterDeluxeCallbackI* const callback = gAbSettings.callback;
+    gAbSettings.callback = settings.get();
+    gAbSettings.setCounter(StatCurTime, -1);
+
+    gAbSettings.prepareExitReport();
+    gReportFacts = nullptr;
+    EXPECT_TRUE(server.requests(1, 300).empty()) << "nothing is sent before the window goes";
+    const std::vector<unsigned char> counters = readBytes("settings3.dat");
+    ASSERT_GT(counters.size(), size_t(4 * StatCurStuck + 4));
+    EXPECT_EQ(intAt(counters, 4 * StatCurTime), 65);
+    EXPECT_EQ(intAt(counters, 4 * StatCurUndos), 3);
+    struct stat before;
+    ASSERT_EQ(stat("settings3.dat", &before), 0);
+
+    gAbSettings.sendExitReport();
+    gAbSettings.callback = callback;
+    std::vector<LoggedRequest> requests = server.requests(1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(queryValue(requests[0].path, "app_id"), "1104");
+    // The play time sent is the one saved: 1.5 + 2.5 + 0.7 seconds, the replay left out.
+    EXPECT_EQ(intAt(counters, 4 * StatTpt), 4);
+    EXPECT_EQ(queryValue(requests[0].path, "tpt"), "4");
+    struct stat after;
+    ASSERT_EQ(stat("settings3.dat", &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the counters file was written again after the report was made";
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 }
 
 TEST_F(ReportTest, StatusText)
