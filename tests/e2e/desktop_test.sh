@@ -122,13 +122,14 @@ start_game "$out/killed.log"
 # The board's furballs have come in and nothing moves: a frame handed to the GL driver as the connection dies
 # can leave the driver writing to it for ever.
 sleep 3
-touch -d "2000-01-01" "$work/data/settings.dat" "$work/data/settings2b.dat" || fail "no state files to watch"
+# Gone, so that only a save at the end brings them back: a save of what a file holds already leaves it untouched.
+rm "$work/data/settings.dat" "$work/data/settings2b.dat" || fail "no state files to watch"
 xdotool windowkill "$window"
 wait_end "the X connection was killed"
 [ "$status" -eq 1 ] || fail "exit status $status after the X connection was lost, not 1"
 grep -q "lost the connection to the X server" "$log" || fail "no log line about the lost connection"
 for f in settings.dat settings2b.dat; do
-    [ "$(stat -c %Y "$work/data/$f")" -gt 946684800 ] || fail "$f was not saved before the end"
+    [ -s "$work/data/$f" ] || fail "$f was not saved before the end"
 done
 echo "6: X connection killed, state files saved, status 1"
 echo "PASS"

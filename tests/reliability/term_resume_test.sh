@@ -67,8 +67,9 @@ touch "$work/before_focus_loss"
 xlogo -geometry 100x100+450+550 2>/dev/null &
 other_pid=$!
 wait_more "focus lost" "$losses" || fail "the game did not lose the focus to another window"
-# The pause's save is done on the main loop, right after the event.
-state_saved() { [ "$work/data/gameState.dat" -nt "$work/before_focus_loss" ]; }
+# The pause's save is done on the main loop, right after the event. The player's file holds the game, whose
+# clock has run since the last save; a file that would hold what it holds already is left alone.
+state_saved() { [ "$work/data/gameState.dat0" -nt "$work/before_focus_loss" ]; }
 wait_for 100 state_saved || fail "the game state was not saved when the focus went"
 kill -9 "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=""
 kill "$other_pid" 2>/dev/null; wait "$other_pid" 2>/dev/null; other_pid=""
