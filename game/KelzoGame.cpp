@@ -421,7 +421,8 @@ void KelzoGame::puzzleFinished()
     currentGame->onPuzzleFinished();
     // A solve that completes a Free Play level waits for the new-level popup's answer instead of going on to
     // the next puzzle, whose start would save it: the solve and the level it opened are saved now, so that a
-    // kill or a power cut while the popup shows loses neither.
+    // kill or a power cut while the popup shows loses neither. The final alert after the last level holds
+    // nothing back: the next puzzle starts under it and that start has saved the solve already.
     if (isAlertShowing(AlertFreePlayNewLevel))
         saveState(false);
 }

@@ -59,6 +59,29 @@ protected:
         game.puzzleFinished();
     }
 
+    // Free Play at `level` with nothing played yet and no alert open.
+    void startAtLevel(int level)
+    {
+        gMenuStack.deleteAllMenus();
+        game.history.clear();
+        game.currentAlertId = -1;
+        game.currentLevel = level;
+        game.currentGame->level = level;
+        game.currentGame->levelPopupShown = false;
+    }
+
+    // `resumed` takes the play screen as the title's Resume leads to it, and draws its heads-up display once;
+    // then the test's own application is the host again.
+    void resumeOnPlayScreen(KelzoGame& resumed)
+    {
+        gGameHost = &resumed;
+        gBoardHost = &resumed;
+        resumed.currentScreen = ScreenPlaying;
+        resumed.currentGame->drawHud();
+        gGameHost = &game;
+        gBoardHost = &game;
+    }
+
     KelzoGame game;
 };
 
@@ -86,26 +109,42 @@ TEST_F(FreePlayLevelTest, CleanSolvesCompleteTheLevelAndTheAnswerMovesOn)
     EXPECT_EQ(freePlayLevelSize(2, -1), game.puzzlesLeftInLevel());
 }
 
-// The solve that completes the level is on disk as soon as it is made, with the popup still waiting for its
-// answer: a start after a kill at that moment (nothing saved at the end) finds the solve, the level complete,
-// and the popup to show again.
-TEST_F(FreePlayLevelTest, TheSolveThatCompletesTheLevelIsSavedBeforeThePopupIsAnswered)
+// The solve that completes a level is on disk as soon as it is made, with the new-level popup (or, after the
+// last level, the final alert) still waiting for its answer: a start after a kill at that moment (nothing saved
+// at the end) finds the solve and the level complete, and back on the play screen the same alert opens again.
+TEST_F(FreePlayLevelTest, TheSolveThatCompletesTheLevelIsSavedBeforeItsAlertIsAnswered)
 {
+    const struct {
+        const char* what;
+        int level;
+        int alert;
+    } cases[] = {
+        {"a level before the last: the new-level popup", 1, AlertFreePlayNewLevel},
+        {"the last level: the final alert", 30, AlertFreePlayLevelResult},
+    };
     gSaveSuppressed = false;
-    game.statePath = "gameState.dat";
-    finishPuzzle(1, 0);
-    finishPuzzle(2, 0);
-    ASSERT_EQ(AlertFreePlayNewLevel, game.currentAlertId);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAtLevel(c.level);
+        game.statePath = "gameState.dat";
+        const int size = freePlayLevelSize(c.level, -1);
+        for (int i = 0; i < size; i++)
+            finishPuzzle(i + 1, 0);
+        ASSERT_EQ(c.alert, game.currentAlertId);
 
-    KelzoGame next;   // reads the files while the first still runs: nothing else saves before it
-    next.setFilesAndLoad("gameState.dat", "hiScores.dat");
-    ASSERT_EQ(2, next.history.size());
-    EXPECT_EQ(0, next.puzzlesLeftInLevel()) << "level 1 complete: the popup's answer moves on";
-    ASSERT_NE(nullptr, next.keptGame(kGameFreePlay));
-    EXPECT_TRUE(next.keptGame(kGameFreePlay)->levelPopupShown) << "the popup opens again on the play screen";
-    // The ends of both are no part of the test, and the first ends after the test has left its folder.
-    next.statePath = "";
-    game.statePath = "";
+        KelzoGame next;   // reads the files while the first still runs: nothing else saves before it
+        next.setFilesAndLoad("gameState.dat", "hiScores.dat");
+        EXPECT_EQ(size, next.history.size());
+        EXPECT_EQ(0, next.puzzlesLeftInLevel()) << "the level is complete: the answer moves on";
+        ASSERT_NE(nullptr, next.currentGame) << "the game in play is resumed";
+        EXPECT_TRUE(next.currentGame->levelPopupShown);
+        ASSERT_FALSE(next.currentGame->board.isNull());
+        resumeOnPlayScreen(next);
+        EXPECT_EQ(c.alert, next.currentAlertId) << "the resumed play screen opens the alert again";
+        // The ends of both are no part of the test, and the first ends after the test has left its folder.
+        next.statePath = "";
+        game.statePath = "";
+    }
 }
 
 // Hinted moves beyond the level's allowance cost progress; a puzzle given up counts as hinted however it ended.

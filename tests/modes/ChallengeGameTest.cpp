@@ -7,6 +7,8 @@
 #include "Core/GameClock.h"
 #include "Core/MemoryStream.h"
 #include "board/Board.h"
+#include "board/NumberDisplay.h"
+#include "board/ScoreBoard.h"
 #include "modes/BetweenLevelsPopup.h"
 #include "modes/ChallengeBests.h"
 #include "modes/ChallengeGame.h"
@@ -14,6 +16,8 @@
 #include "settings/AbSettings.h"
 #include "settings/Statistics.h"
 #include "tests/board/BoardTestSupport.h"
+#include "tests/board/LoadedGraphics.h"
+#include "tests/modes/HudFrame.h"
 #include "tests/modes/PopupGameFixture.h"
 #include "ui/MenuStack.h"
 
@@ -69,6 +73,73 @@ protected:
     void answer(int button) { PopupGameTest::answer(game.get(), button); }
 
     OwnedPtr<ChallengeGame> game;
+};
+
+// The count the heads-up display shows under "Left", read off the frame: the place where it draws Left is
+// compared with the digits of each count 0..9 drawn there alone by the number display. Draws with the game's
+// own pictures while it lives.
+class LeftOnScreen {
+public:
+    LeftOnScreen()
+    {
+        gGameGraphics = &loadedGraphics();
+        for (int count = 0; count <= kHighest; count++) {
+            drawSecondFrame([count]() {
+                NumberDisplay number;
+                number.init(count, 100, false, kLeftX, kLeftY, 1.0f);
+                number.draw();
+            });
+            digits_.push_back(place());
+        }
+    }
+
+    ~LeftOnScreen() { gGameGraphics = nullptr; }
+
+    // The count `game`'s heads-up display draws: the one whose digits look the same, -1 unless exactly one does.
+    int shownBy(ChallengeGame& game)
+    {
+        drawSecondFrame([&game]() { game.drawHud(); });
+        const std::vector<RGBA> shown = place();
+        int found = -1;
+        for (int count = 0; count <= kHighest; count++) {
+            if (!alike(shown, digits_[count]))
+                continue;
+            if (found != -1)
+                return -1;
+            found = count;
+        }
+        return found;
+    }
+
+private:
+    static constexpr float kLeftX = 64.0f;   // where the display draws Left's two digits and their box
+    static constexpr float kLeftY = 36.0f;
+    static constexpr int kHighest = 9;
+    // The box and its digits, clear of the labels above and the level's box to the right.
+    static constexpr int kPlaceLeft = 58, kPlaceRight = 100, kPlaceTop = 30, kPlaceBottom = 62;
+
+    // The pixels of the place in the frame drawn last.
+    static std::vector<RGBA> place()
+    {
+        Bitmap* f = testGlContext().readFrame();
+        std::vector<RGBA> pixels;
+        const int offset = gScoreBoard.verticalOffset;
+        for (int y = kPlaceTop + offset; y < kPlaceBottom + offset; y++)
+            for (int x = kPlaceLeft; x < kPlaceRight; x++)
+                pixels.push_back(f->at(x, y));
+        delete f;
+        return pixels;
+    }
+
+    static bool alike(const std::vector<RGBA>& a, const std::vector<RGBA>& b)
+    {
+        for (size_t i = 0; i < a.size(); i++)
+            if (!pixelNear(a[i], b[i], 2))
+                return false;
+        return true;
+    }
+
+    std::vector<std::vector<RGBA>> digits_;
 };
 
 } // namespace
@@ -151,26 +222,28 @@ TEST_F(ChallengeGameTest, AnEqualTimeKeepsTheBestAndReplayStaysOnTheLevel)
 }
 
 // "Left" counts the run's puzzles down, and the result of a recorded run shows none left; a run that failed on
-// its last puzzle still has that one to solve, as its result says.
+// its last puzzle still has that one to solve, as its result says. The count is read off the drawn heads-up
+// display.
 TEST_F(ChallengeGameTest, LeftCountsDownToNoneUnderARecordedRunsResult)
 {
+    LeftOnScreen left;
     for (bool lastInTime : {true, false}) {
         SCOPED_TRACE(lastInTime ? "recorded" : "failed on the last puzzle");
         newGame();
         const int puzzles = game->movesRemaining;
         const int par = game->par;
         for (int solved = 0; solved < puzzles - 1; solved++) {
-            EXPECT_EQ(puzzles - solved, game->puzzlesLeftShown());
+            EXPECT_EQ(puzzles - solved, left.shownBy(*game));
             finishPuzzle(1000);
         }
-        EXPECT_EQ(1, game->puzzlesLeftShown());
+        EXPECT_EQ(1, left.shownBy(*game));
         finishPuzzle(lastInTime ? 1000 : par * 1000);
         ASSERT_EQ(1, game->resultPending);
-        EXPECT_EQ(lastInTime ? 0 : 1, game->puzzlesLeftShown());
-        game->drawHud();
-        EXPECT_EQ(lastInTime ? 0 : 1, game->puzzlesLeftShown()) << "while the result waits for its answer";
+        EXPECT_EQ(lastInTime ? 0 : 1, left.shownBy(*game)) << "while the result waits for its answer";
+        EXPECT_EQ(lastInTime ? 0 : 1, left.shownBy(*game)) << "and in the frames after";
         gMenuStack.deleteAllMenus();
     }
+    saveFrame("challenge_left");
 }
 
 TEST_F(ChallengeGameTest, OverParFailsTheRunAtOnceAndItsAnswersRetryOrLeave)

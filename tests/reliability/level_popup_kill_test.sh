@@ -1,79 +1,97 @@
 #!/usr/bin/env bash
-# The real program killed (SIGKILL, as a power cut) while the new-level popup of Free Play waits for its answer:
-# the solve that completed the level is on disk already, and the next start has it, shows the popup again
-# over the resumed board, and its Next Level plays the next level.
+# The real program killed (SIGKILL, as a power cut) while the alert that ends a Free Play level waits for its
+# answer: the new-level popup (alert 2) after a level before the last, the final alert (alert 14) after the last.
+# The solve that completed the level is on disk already, and the next start has it, shows the same alert again
+# over the resumed board, and its answer moves Free Play on past the level.
 #
-#   level_popup_kill_test.sh <kelzo> <data folder> <setmode> <solving_throw> <close_window> <folder for the logs>
+#   level_popup_kill_test.sh <kelzo> <data folder> <setmode> <freeplaystate> <solving_throw> <close_window>
+#                            <folder for the logs> <level>
+# Level 1 is played from a fresh start; a later level is reached with tools/freeplaystate, its last puzzle left.
 set -uo pipefail
 
-kelzo="$1"; data="$2"; setmode="$3"; solver="$4"; closer="$5"; out="$6"
+kelzo="$1"; data="$2"; setmode="$3"; freeplaystate="$4"; solver="$5"; closer="$6"; out="$7"; level="$8"
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../e2e/xvfb_support.sh
 . "$here/../e2e/xvfb_support.sh"
+if [ "$level" -ge 30 ]; then alert=14; answer=0; else alert=2; answer=1; fi
 log="$out/first.log"
 begin_desktop_run 400x560x24
 cd "$work/data" || fail "no data copy"
 "$setmode" . 2 >/dev/null || fail "setmode could not write settings.dat"
+if [ "$level" -gt 1 ]; then
+    "$freeplaystate" . "$level" 1 >/dev/null || fail "freeplaystate could not reach the last puzzle of level $level"
+fi
 
-# The Free Play puzzles in the saved history ("gameState.dat0": the tips' counters, two words, the player's
-# text, then the records of 20 bytes each), as "<level 1 records> <records of other levels>".
-saved_free_play_records() {
-    python3 - "$work/data/gameState.dat0" <<'PY'
-import struct, sys
-b = open(sys.argv[1], "rb").read()
+# What the saved state ("gameState.dat0": the tips' counters, two words, the player's text, the records of 20
+# bytes each, a word, the level reached) holds of Free Play: "<records at the level> <records of other levels>
+# <the level reached>"; "0 0 0" before anything is saved.
+saved_free_play() {
+    python3 - "$work/data/gameState.dat0" "$level" <<'PY'
+import os, struct, sys
+path, level = sys.argv[1], int(sys.argv[2])
+if not os.path.exists(path):
+    print(0, 0, 0)
+    sys.exit()
+b = open(path, "rb").read()
 at = 2 + 2 * 128 if struct.unpack_from("<H", b, 0)[0] == 0xCFC7 else 2 * 64
 at += 8
 at += 4 + struct.unpack_from("<i", b, at)[0]
 count = struct.unpack_from("<i", b, at)[0]
 at += 4
-first = other = 0
+here = other = 0
 for _ in range(count):
     id_word, _ms, game_type = struct.unpack_from("<iiB", b, at)
     at += 20
     if game_type == 2:
-        if (id_word & 0xFFFFFF) // 10000 == 1:
-            first += 1
+        if (id_word & 0xFFFFFF) // 10000 == level:
+            here += 1
         else:
             other += 1
-print(first, other)
+print(here, other, struct.unpack_from("<h", b, at + 4)[0])
 PY
 }
+read -r earlier _ _ < <(saved_free_play)
 
-# Boards of level 1 played to their end until one ends the level with the popup (alert 2).
+# Boards of the level played to their end until one ends the level with its alert.
 launch_game
 walk_fresh_start_to_play
-grep -q "puzzle .* of level 1" "$log" || fail "Free Play did not start at level 1"
+grep -q "puzzle .* of level $level\$" "$log" || fail "Free Play did not start at level $level"
 sleep 1   # the cross-fade into the play screen ends
 for ((board = 1; board <= 4; board++)); do
     dealt="$(log_count "puzzle .* of level")"
     play_board_to_end "$solver"
     for ((k = 0; k < 100; k++)); do
-        grep -q "alert 2 taps:" "$log" && break
+        grep -q "alert $alert taps:" "$log" && break
         [ "$(log_count "puzzle .* of level")" -gt "$dealt" ] && break
         pause 0.1
     done
-    grep -q "alert 2 taps:" "$log" && break
-    [ "$(log_count "puzzle .* of level")" -gt "$dealt" ] || fail "no next board and no popup after board $board"
+    grep -q "alert $alert taps:" "$log" && break
+    [ "$(log_count "puzzle .* of level")" -gt "$dealt" ] || fail "no next board and no alert $alert after board $board"
     sleep 1.5   # the new furballs come in
 done
-grep -q "alert 2 taps:" "$log" || fail "level 1 did not end with the new-level popup"
+grep -q "alert $alert taps:" "$log" || fail "level $level did not end with alert $alert"
 solves="$(log_count "board solved")"
-wait_alert_grown_in 2
+wait_alert_grown_in "$alert"
 kill -9 "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=""
-read -r saved other < <(saved_free_play_records)
-echo "killed under the popup after $solves solves; saved: $saved level 1 puzzles, $other others"
-[ "$saved" = "$solves" ] || fail "the saved history has $saved of the $solves puzzles solved at level 1"
+read -r saved other reached < <(saved_free_play)
+echo "killed under alert $alert after $solves solves; saved: $saved level $level puzzles, $other others"
+[ "$saved" = $((earlier + solves)) ] ||
+    fail "the saved history has $saved puzzles of level $level, not the $earlier before and the $solves solved"
 
-# The next start: Resume, the popup again over the board, Next Level.
+# The next start: Resume, the alert again over the board, its answer.
 log="$out/after_kill.log"
 launch_game
 wait_for 200 grep -q "alert 9 taps:" "$log" || fail "the start after the kill did not offer to resume"
 tap_to_screen alert 9 1 2
-wait_for 200 grep -q "alert 2 taps:" "$log" || fail "the new-level popup did not come back"
-tap_to_alert_answer 2 1
-wait_more "puzzle .* of level 2" 0 || fail "Next Level did not deal a puzzle of level 2"
+wait_for 200 grep -q "alert $alert taps:" "$log" || fail "alert $alert did not come back"
+tap_to_alert_answer "$alert" "$answer"
+if [ "$alert" = 2 ]; then
+    wait_more "puzzle .* of level 2" 0 || fail "Next Level did not deal a puzzle of level 2"
+fi
 close_game
 [ "$status" -eq 0 ] || fail "exit status $status after the close"
-echo "PASS: the solve that completed the level outlived the kill, and the level after it opened"
+read -r _ _ reached < <(saved_free_play)
+[ "$reached" = $((level + 1)) ] || fail "the answer left Free Play at level $reached, not past level $level"
+echo "PASS: the solve that completed level $level outlived the kill, and its answer moved Free Play on"
