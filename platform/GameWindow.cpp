@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -98,6 +99,11 @@ int onXConnectionLost(Display*)
     _exit(1);
 }
 
+// Does nothing: the write that met the closed X connection then fails with EPIPE instead of ending the process
+// at once, and Xlib calls onXConnectionLost, which saves first. A handler, not SIG_IGN, so that the programs the
+// game starts (a mail program, a browser) get the default back at their exec.
+void onBrokenPipe(int) {}
+
 void watchWindow(const SDL_SysWMinfo& info)
 {
     gWatch.window = info.info.x11.window;
@@ -108,6 +114,11 @@ void watchWindow(const SDL_SysWMinfo& info)
     if (!gWatch.previousErrorHandler)
         gWatch.previousErrorHandler = XSetErrorHandler(onXError);
     XSetIOErrorHandler(onXConnectionLost);
+    struct sigaction brokenPipe = {};
+    brokenPipe.sa_handler = onBrokenPipe;
+    sigemptyset(&brokenPipe.sa_mask);
+    brokenPipe.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &brokenPipe, nullptr);
 }
 
 bool fail(const char* what)

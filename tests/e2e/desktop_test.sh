@@ -122,6 +122,10 @@ start_game "$out/killed.log"
 # The board's furballs have come in and nothing moves: a frame handed to the GL driver as the connection dies
 # can leave the driver writing to it for ever.
 sleep 3
+# A request written to the dead connection before any read of it gets SIGPIPE, whose default ends the game at once, before
+# it saves (seen once in 50 kills under load): the game catches it. SIGPIPE is signal 13, bit 12 of the mask.
+sigcgt="$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$game_pid/status")"
+(( (16#$sigcgt >> 12) & 1 )) || fail "the game leaves SIGPIPE to its default, which ends it unsaved"
 # Gone, so that only a save at the end brings them back: a save of what a file holds already leaves it untouched.
 rm "$work/data/settings.dat" "$work/data/settings2b.dat" || fail "no state files to watch"
 xdotool windowkill "$window"
