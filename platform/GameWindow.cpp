@@ -26,6 +26,9 @@ struct WindowState {
 
 WindowState gWindow;
 
+// The most the saves after a lost display may take.
+const unsigned kLostDisplaySaveSeconds = 10;
+
 // Pointer motions SDL's queue may hold: half of it, so that the rest always has room for presses and releases.
 const int kMaxQueuedMotions = 64;
 
@@ -90,6 +93,9 @@ int onXError(Display* display, XErrorEvent* error)
 
 int onXConnectionLost(Display*)
 {
+    // Whatever the saves below might wait on, the game ends within seconds (SIGALRM's default): a game left
+    // hanging would keep every later start out of its data folder.
+    alarm(kLostDisplaySaveSeconds);
     logPrintf("ERR", "lost the connection to the X server");
     if (gWatch.displayLostHandler)
         gWatch.displayLostHandler();
