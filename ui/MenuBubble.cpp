@@ -24,12 +24,16 @@ const int kFramePictureSize = 50;
 const int kPadX = 16;
 const int kPadTop = 14;
 const int kPadBottom = 14;
-// How much taller a footer makes the frame, and the gap above its letters: the late footer ("Tap anywhere to
-// continue") stands a line below the text, not against it.
-const int kShortFooterRows = 12;
-const int kShortFooterGap = 2;
-const int kLateFooterGap = 8;
-const int kLateFooterRows = 14 + kLateFooterGap - kShortFooterGap;
+// A footer stands on a line of its own: its letters begin some rows under the text's last line, whose
+// descenders ("g", "p") reach down into that line's bottom rows. The short footer ("- Tap to close -") keeps
+// close, and the frame ends close under its small letters, so that a tip of three lines with it still fits above
+// the name field on Free Play's scores; the late one ("Tap anywhere to continue") stands further apart.
+struct FooterSpacing {
+    int gap;       // rows between the text's last line and the footer's letters
+    int padBelow;  // rows between the footer's letters and the frame's bottom edge
+};
+const FooterSpacing kShortFooterSpacing{3, 9};
+const FooterSpacing kLateFooterSpacing{6, 13};
 const float kShortFooterAlpha = 0.87f;
 const int kShortFooterText = 46;
 const int kLateFooterText = 47;
@@ -70,6 +74,21 @@ int footerLineWidth(int kind, int fontSize)
     return size.width;
 }
 
+struct FooterPlace {
+    int y;            // the footer's row in the bubble
+    int frameBottom;  // where the frame ends under it
+};
+
+// A footer of the kind whose letters are footerInk, under a text whose last line ends at row textBottom.
+FooterPlace placeFooter(int kind, const InkRect& footerInk, int textBottom)
+{
+    const FooterSpacing spacing = kind == 1 ? kShortFooterSpacing : kLateFooterSpacing;
+    const int top = textBottom + spacing.gap;
+    if (footerInk.empty())
+        return {top, top + spacing.padBelow};
+    return {top - footerInk.top, top + footerInk.bottom + 1 - footerInk.top + spacing.padBelow};
+}
+
 }  // namespace
 
 MenuBubble::MenuBubble(BubbleStyle* bubbleStyle, int fadeOutEnd, int delay, int yOverrideCentre, int fadeInLength,
@@ -107,10 +126,19 @@ void MenuBubble::build()
     const int halfInk = ink.empty() ? 0 : std::max(std::abs(ink.left - textCentre), std::abs(ink.right + 1 - textCentre));
     const int inkHeight = ink.empty() ? 0 : ink.bottom + 1 - ink.top;
     const int footerKind = style->footerKind;
-    const int footerRows = footerKind == 1 ? kShortFooterRows : (footerKind >= 2 ? kLateFooterRows : 0);
     const int footerWidth = footerKind > 0 ? footerLineWidth(footerKind, footerFontSize(*style)) : 0;
     frameWidth = std::max({kFramePictureSize, 2 * halfInk + 2 * kPadX, footerWidth + 2 * kPadX});
-    frameHeight = std::max(kFramePictureSize, inkHeight + footerRows + kPadTop + kPadBottom);
+    const int textY = kPadTop - (ink.empty() ? 0 : ink.top);
+    // The footer is made before the frame, whose height it sets; it is added over the frame afterwards.
+    Ref<ViewElementI> footer;
+    FooterPlace footerPlace{0, kPadTop + inkHeight + kPadBottom};
+    if (footerKind > 0) {
+        BubbleText* line = makeFooter();
+        footer.reset(line);
+        // The text's texture ends with its last line whole, descent included.
+        footerPlace = placeFooter(footerKind, line->ink, textY + textElement->height());
+    }
+    frameHeight = std::max(kFramePictureSize, footerPlace.frameBottom);
 
     ViewChild& frame = view.addChild();
     frame.element.reset(new ImageElement(
@@ -119,9 +147,9 @@ void MenuBubble::build()
     ViewChild& textChild = view.addChild();
     textChild.element = textRef;
     textChild.x = frameWidth / 2 - textCentre;
-    textChild.y = kPadTop - (ink.empty() ? 0 : ink.top);
+    textChild.y = textY;
     if (footerKind > 0)
-        addFooter(kPadTop + inkHeight);
+        addFooter(footer, footerPlace.y);
 
     const SpriteRef tail = gBubbleHost ? gBubbleHost->bubbleTail() : SpriteRef();
     BubbleLayout layout = layoutBubble(*style, frameWidth, frameHeight, yOverride, tail.height, bounds);
@@ -140,15 +168,18 @@ void MenuBubble::build()
     }
 }
 
-void MenuBubble::addFooter(int contentBottom)
+BubbleText* MenuBubble::makeFooter() const
+{
+    return new BubbleText(footerLine(style->footerKind).c_str(), footerFontSize(*style), frameWidth - 2 * kPadX, 0.0f);
+}
+
+void MenuBubble::addFooter(const Ref<ViewElementI>& footer, int y)
 {
     const int kind = style->footerKind;
-    const int fontSize = footerFontSize(*style);
-    BubbleText* footer = new BubbleText(footerLine(kind).c_str(), fontSize, frameWidth - 2 * kPadX, 0.0f);
     ViewChild& child = view.addChild();
-    child.element.reset(footer);
+    child.element = footer;
     child.x = frameWidth / 2 - footer->width() / 2;
-    child.y = contentBottom + (kind == 1 ? kShortFooterGap : kLateFooterGap) - (footer->ink.empty() ? 0 : footer->ink.top);
+    child.y = y;
     if (kind == 1) {
         child.alpha = kShortFooterAlpha;
         return;

@@ -93,7 +93,10 @@ private:
     float drawnY() const { return (float)pivotY + (float)(viewY - pivotY) * scale; }
 
     String content;                 // the title and body as drawn
-    void addFooter(int contentBottom);
+    // The footer line of the style's kind, wrapped within the frame.
+    BubbleText* makeFooter() const;
+    // Adds the footer over the frame at row y of the bubble, centred.
+    void addFooter(const Ref<ViewElementI>& footer, int y);
 };
 
 // Makes a bubble of body text `text` pointing at (anchorX, anchorY) (-1: no anchor), below it when placement

@@ -322,17 +322,17 @@ BubbleRect drawnRect(ViewElementI* element)
 
 // In every language, the description of every tile stands inside the screen less its margin, over the tile's
 // top edge (5 px lower in the screen's lower half), clear of the tile and of everything below it: a mode's
-// description leaves the difficulty tiles and the buttons free, a difficulty's the buttons. Only a bubble too
-// tall for the room above its tile stands below the spot.
+// description leaves the four mode tiles, the difficulty tiles and the buttons free, a difficulty's the
+// buttons. A text too tall for the room above its tile would go below the spot, over the tiles, and fails here.
 TEST_F(GameModeMenuTest, EveryDescriptionStandsAboveItsTileInsideTheScreen)
 {
     ASSERT_NO_FATAL_FAILURE(linkDataFiles({"german.txt", "spanish.txt", "french.txt", "italian.txt"}));
     settings.gameMode = kGameArcade;
     const int anchorGap = 7;  // between a bubble's frame and the spot its tail points at
+    const int modes[] = {kGameArcade, kGameFreePlay, kGameChallenge, kGameFrenzy};
     for (int language = 0; language < kLanguageCount; language++) {
         unloadLanguage();
         gLanguage = new Language(language);
-        const int modes[] = {kGameArcade, kGameFreePlay, kGameChallenge, kGameFrenzy};
         for (int i = 0; i < 7; i++) {
             open();
             ViewElementI* tile = i < 4 ? menu->modeTile(modes[i]) : menu->optionsPanel->children[i - 4].element.get();
@@ -352,14 +352,9 @@ TEST_F(GameModeMenuTest, EveryDescriptionStandsAboveItsTileInsideTheScreen)
             EXPECT_EQ(0, gModeBubble->style->below) << which;
             EXPECT_EQ(tile->x + ModeOption::kWidth / 2, gModeBubble->style->anchorX) << which;
             EXPECT_EQ(tile->y > 200 ? tile->y + 5 : tile->y, gModeBubble->style->anchorY) << which;
-            // A bubble with no room above goes below the spot instead, onto its tile.
-            const int anchorY = gModeBubble->style->anchorY;
-            if (anchorY - anchorGap - (r.bottom - r.top) < kBubbleScreenMargin) {
-                EXPECT_EQ((float)(anchorY + anchorGap), r.top) << which << ": below, for want of room above";
-                menu->handleTouch(TouchUp, x, y);
-                continue;
-            }
-            EXPECT_EQ((float)(anchorY - anchorGap), r.bottom) << which << ": above its tile";
+            EXPECT_EQ((float)(gModeBubble->style->anchorY - anchorGap), r.bottom) << which << ": above its tile";
+            for (int mode : modes)
+                EXPECT_FALSE(i < 4 && r.near(drawnRect(menu->modeTile(mode)), 0.0f)) << which << ": on mode " << mode;
             EXPECT_FALSE(r.near(drawnRect(start), 0.0f)) << which << ": on Start";
             EXPECT_FALSE(r.near(drawnRect(back), 0.0f)) << which << ": on Back";
             for (ViewChild& difficulty : menu->optionsPanel->children) {

@@ -91,7 +91,7 @@ TEST_F(MenuBubbleTest, FrameIsStretchedAroundTheTextAndGrowsForFooters)
         int kind;
         int taller;
     };
-    const Case cases[] = {{1, 12}, {2, 20}, {2600, 20}};
+    const Case cases[] = {{1, 14}, {2, 21}, {2600, 21}};
     for (const Case& c : cases) {
         std::unique_ptr<MenuBubble> b(bubbleWith(c.kind));
         EXPECT_EQ(b->frameHeight - plain->frameHeight, c.taller) << "footer kind " << c.kind;
@@ -135,6 +135,39 @@ TEST_F(MenuBubbleTest, TheLateFooterStandsALineBelowTheTextAndNoLargerThanIt)
         const char* name = gLanguageNames[language];
         EXPECT_LE(prompt->fontSize, lesson->fontSize) << name;
         EXPECT_GE(footer.y + prompt->ink.top - (text.y + lesson->ink.bottom), lesson->fontSize / 2) << name;
+    }
+}
+
+// The bubble's first row under the deepest descender the text's last line could have: "g", "j", "p", "q" and
+// "y" reach lowest, measured from the top of that line, the last of the text's rows of lines.
+int rowUnderLastLineDescenders(const ViewChild& textChild)
+{
+    BubbleText* text = static_cast<BubbleText*>(textChild.element.get());
+    const int line = textLineHeight(BubbleText::style(), text->fontSize);
+    const TextInk descenders = measureOneLineInk("gjpqy", BubbleText::style().fontName, text->fontSize);
+    return textChild.y + text->height() - line + descenders.bottom;
+}
+
+// Every footer keeps a clear row or more under the deepest descender the last line could have, whether that
+// line has one or not: "- Tap to close -" stood 2 px under the last line's ink, on the descenders' rows, in every
+// language. The high-score tips are the texts with that footer, wrapped at 290 px.
+TEST_F(MenuBubbleTest, EveryFooterStandsClearOfTheLastLinesDescenders)
+{
+    for (int language = 0; language < kLanguageCount; language++) {
+        useLanguage(language);
+        for (const String& body : {String(kTwoLines), getText(152), getText(153), getText(154)}) {
+            for (int kind : {1, 2}) {
+                for (int wrap : {220, 290}) {
+                    std::unique_ptr<MenuBubble> b(createMenuBubble(body, -1, -1, 0, wrap, -1, 1.0f, kind));
+                    ASSERT_EQ(b->view.children.size(), 3);
+                    const ViewChild& footer = b->view.children[2];
+                    const int footerTop = footer.y + static_cast<BubbleText*>(footer.element.get())->ink.top;
+                    EXPECT_GT(footerTop, rowUnderLastLineDescenders(b->view.children[1]))
+                        << gLanguageNames[language] << " footer " << kind << " under \"" << body.c_str()
+                        << "\" wrapped at " << wrap;
+                }
+            }
+        }
     }
 }
 
