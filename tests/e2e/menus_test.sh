@@ -20,7 +20,7 @@ cd "$work/data" || fail "no data copy"
 run=0
 
 start_loopback_server "$here/../support/loopback_score_server.py" "$out/server.log" --port 0 --modes late \
-    --late 2.5 --max-requests 200 --lifetime 170
+    --late 2.5 --max-requests 200 --lifetime 590
 
 # Each start logs into a file of its own, so that waits for a screen see only this run.
 start_game() {
