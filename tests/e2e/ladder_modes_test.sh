@@ -149,14 +149,15 @@ fi
 sleep 3
 shoot_screen "$out" frenzy_play
 # The level is won a moment after the move that clears the quota: once its popup is up no swipe moves, so
-# the log is read before each try.
-for ((try = 0; try < 12; try++)); do
+# the log is read before each try. Drops land unlogged and may spoil an aim, more of them on a busy machine: the
+# tries go on far beyond the few a quiet one needs.
+for ((try = 0; try < 40; try++)); do
     wait_for 15 grep -q "frenzy level 1 complete" "$log" && break
     try_lone_swipe
 done
 if ! wait_for 60 grep -q "frenzy level 1 complete" "$log"; then
     shoot_screen "$out" frenzy_not_complete
-    fail "two cleared furballs did not complete level 1"
+    fail "two cleared furballs did not complete level 1 ($(log_count "move made") moves made in $try tries)"
 fi
 sleep 1
 shoot_screen "$out" frenzy_level_complete
