@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include "Core/GameClock.h"
@@ -16,46 +15,82 @@ namespace {
 
 const char kLockFileName[] = "kelzo.lock";
 const int kRetryMs = 20;
+// The bytes of the lock file that stand for the two locks.
+const off_t kLifeByte = 0;
+const off_t kPlayingByte = 1;
+
+// The open lock file, for the rest of the process: closing any descriptor of it would let go of its locks.
+int gLockFile = -1;
+
+struct flock byteLock(short type, off_t byte)
+{
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = byte;
+    lock.l_len = 1;
+    return lock;
+}
+
+// 1 taken, 0 held by another process, -1 failed for another reason (errno tells).
+int tryLock(int fd, off_t byte)
+{
+    struct flock lock = byteLock(F_WRLCK, byte);
+    while (fcntl(fd, F_SETLK, &lock) != 0) {
+        if (errno == EACCES || errno == EAGAIN)
+            return 0;
+        if (errno != EINTR)
+            return -1;
+    }
+    return 1;
+}
+
+bool heldElsewhere(int fd, off_t byte)
+{
+    struct flock lock = byteLock(F_WRLCK, byte);
+    return fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+}
 
 int openLockFile(const char* name)
 {
     const int fd = ::open(name, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    return fd >= 0 ? fd : ::open(name, O_RDONLY | O_CLOEXEC);
+    return fd >= 0 ? fd : ::open(name, O_RDWR | O_CLOEXEC);
 }
 
-bool tryLock(int fd)
+bool playWithoutLock(const String& name, int fd)
 {
-    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EINTR)
-            return false;
-    }
+    logPrintf("ERR", "cannot lock %s (%s): playing without the lock of the data folder", name.c_str(),
+              strerror(errno));
+    if (fd >= 0)
+        ::close(fd);
     return true;
 }
 
 } // namespace
 
-bool takeDataFolderLock(int waitMs)
+bool takeDataFolderLock(int playingWaitMs, int closingWaitMs)
 {
     const String name = dataFilePath(kLockFileName);
     const int fd = openLockFile(name.c_str());
-    if (fd < 0) {
-        logPrintf("ERR", "cannot open %s (%s): playing without the lock of the data folder", name.c_str(),
-                  strerror(errno));
-        return true;
-    }
+    if (fd < 0)
+        return playWithoutLock(name, fd);
     const uint32_t startMs = GameClock::wallMs();
     bool waited = false;
-    while (!tryLock(fd)) {
-        if (errno != EWOULDBLOCK) {
-            logPrintf("ERR", "cannot lock %s (%s): playing without the lock of the data folder", name.c_str(),
-                      strerror(errno));
-            ::close(fd);
-            return true;
-        }
-        if (!waited)
-            logPrintf("LOG", "another game holds this data folder: waiting up to %d s for it to end", waitMs / 1000);
+    bool sawClosing = false;
+    for (;;) {
+        const int life = tryLock(fd, kLifeByte);
+        if (life < 0)
+            return playWithoutLock(name, fd);
+        if (life == 1)
+            break;
+        const bool closing = !heldElsewhere(fd, kPlayingByte);
+        if (!waited || (closing && !sawClosing))
+            logPrintf("LOG", "another game %s this data folder: waiting up to %d s for it to end",
+                      closing ? "is closing in" : "plays in", (closing ? closingWaitMs : playingWaitMs) / 1000);
         waited = true;
-        if (static_cast<int>(GameClock::wallMs() - startMs) >= waitMs) {
+        sawClosing = sawClosing || closing;
+        const int waitedMs = static_cast<int>(GameClock::wallMs() - startMs);
+        if (waitedMs >= (closing ? closingWaitMs : playingWaitMs)) {
             ::close(fd);
             const char message[] = "another Kelzo game is running in this data folder; this one ends without "
                                    "touching its files";
@@ -65,8 +100,19 @@ bool takeDataFolderLock(int waitMs)
         }
         Thread::sleepMs(kRetryMs);
     }
+    // Nobody else holds the life lock, so nobody holds the playing one.
+    if (tryLock(fd, kPlayingByte) != 1)
+        return playWithoutLock(name, fd);
     if (waited)
         logPrintf("LOG", "the data folder is free after %d ms", static_cast<int>(GameClock::wallMs() - startMs));
-    // The descriptor stays open for the rest of the process: closing it would let go of the lock.
+    gLockFile = fd;
     return true;
+}
+
+void letGoOfPlayingLock()
+{
+    if (gLockFile < 0)
+        return;
+    struct flock lock = byteLock(F_UNLCK, kPlayingByte);
+    fcntl(gLockFile, F_SETLK, &lock);
 }

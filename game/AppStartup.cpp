@@ -1,5 +1,6 @@
 #include "game/AppStartup.h"
 
+#include "Core/DataFolderLock.h"
 #include "Core/GameClock.h"
 #include "Core/Platform.h"
 #include "game/KelzoGame.h"
@@ -69,6 +70,8 @@ void appShutdown(bool wasInactive)
     if (gGame && gGame->screenFactory)
         gGame->screenFactory->shutDown();
     saveForClose(wasInactive);
+    // The files are final: a start from now on waits for this game's end, however long its requests take.
+    letGoOfPlayingLock();
     // A closed game vanishes at once, as a desktop window does; what follows only waits on the network.
     hideGameWindow();
     // The exit report and a score still on its way to the server are given their time together, not one after

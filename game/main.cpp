@@ -49,7 +49,7 @@ void closeLibraries(bool mixerOpen, bool mixerStarted, bool fontsStarted)
 int main()
 {
     // Before anything reads the saved files: a game still running or closing in this folder writes them.
-    if (!takeDataFolderLock(kDataFolderWaitMs))
+    if (!takeDataFolderLock(kPlayingGameWaitMs, kClosingGameWaitMs))
         return 1;
     takeServerHostFromEnvironment();
     preferDesktopVideo();

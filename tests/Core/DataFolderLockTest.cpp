@@ -16,8 +16,9 @@ namespace {
 // that took it.
 class DataFolderLockTest : public TempFolderTest {
 protected:
-    // A game that takes the folder and holds it until it is killed, or for `holdMs`; returns once it holds it.
-    pid_t startHolder(int holdMs)
+    // A game that takes the folder and holds it until it is killed, or for `holdMs`, playing or (`closing`)
+    // with its last saves made; returns once it holds it.
+    pid_t startHolder(int holdMs, bool closing = false)
     {
         int ready[2];
         if (pipe(ready) != 0)
@@ -25,7 +26,9 @@ protected:
         const pid_t pid = fork();
         if (pid == 0) {
             close(ready[0]);
-            const char held = takeDataFolderLock(0) ? 'y' : 'n';
+            const char held = takeDataFolderLock(0, 0) ? 'y' : 'n';
+            if (closing)
+                letGoOfPlayingLock();
             if (write(ready[1], &held, 1) != 1)
                 _exit(2);
             usleep(static_cast<useconds_t>(holdMs) * 1000);
@@ -38,12 +41,13 @@ protected:
         return told && held == 'y' ? pid : -1;
     }
 
-    // Whether a start that waits up to `waitMs` gets the folder, taken in a child of its own.
-    static bool startGetsIn(int waitMs)
+    // Whether a start that waits up to `playingWaitMs` for a game that plays, and up to `closingWaitMs` for one
+    // that is closing, gets the folder, taken in a child of its own.
+    static bool startGetsIn(int playingWaitMs, int closingWaitMs = 0)
     {
         const pid_t pid = fork();
         if (pid == 0)
-            _exit(takeDataFolderLock(waitMs) ? 0 : 1);
+            _exit(takeDataFolderLock(playingWaitMs, closingWaitMs) ? 0 : 1);
         int status = -1;
         waitpid(pid, &status, 0);
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -72,13 +76,32 @@ TEST_F(DataFolderLockTest, OneGameAtATimeAndNoneLeftLockedByAKill)
     EXPECT_TRUE(startGetsIn(0)) << "a killed game left the folder locked";
 }
 
-// A start beside a closing game waits for it to end and then plays.
-TEST_F(DataFolderLockTest, AStartWaitsForTheGameThatIsEnding)
+// A start beside a game waits for it to end and then plays: a few seconds for a game that still plays, longer
+// for one that has made its last saves and only finishes its requests; a game that plays on keeps the folder
+// even from a start that would wait long for a closing one.
+TEST_F(DataFolderLockTest, AStartWaitsForTheGameThatIsEndingAndLongerForOneThatIsClosing)
 {
-    const pid_t closing = startHolder(300);
-    ASSERT_GT(closing, 0);
-    EXPECT_TRUE(startGetsIn(30000));
-    waitpid(closing, nullptr, 0);
+    struct Case {
+        const char* what;
+        int holdMs;
+        bool closing;
+        int playingWaitMs;
+        int closingWaitMs;
+        bool getsIn;
+    };
+    const Case cases[] = {
+        {"a playing game that ends within the wait", 300, false, 30000, 0, true},
+        {"a closing game that ends within the longer wait", 300, true, 0, 30000, true},
+        {"a closing game that outlasts the longer wait", 60000, true, 0, 200, false},
+        {"a playing game, however long a closing one is waited for", 60000, false, 200, 60000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const pid_t holder = startHolder(c.holdMs, c.closing);
+        ASSERT_GT(holder, 0);
+        EXPECT_EQ(startGetsIn(c.playingWaitMs, c.closingWaitMs), c.getsIn);
+        end(holder);
+    }
 }
 
 // What the lock gives to the processes a game starts (a mail program, a browser) is not the lock: they may
@@ -89,7 +112,7 @@ TEST_F(DataFolderLockTest, AProgramTheGameStartsDoesNotHoldTheFolder)
     ASSERT_EQ(pipe(told), 0);
     const pid_t pid = fork();
     if (pid == 0) {
-        if (!takeDataFolderLock(0))
+        if (!takeDataFolderLock(0, 0))
             _exit(1);
         // A program that outlives the game, as a browser it handed a link to. The game goes on once the
         // program runs: the pipe closes at its exec.

@@ -35,7 +35,7 @@ start_game() {
     sleep 1   # the cross-fade into the play screen ends
 }
 
-# Waits up to 10 s for the game to end; sets status.
+# Waits up to 30 s for the game to end; sets status.
 wait_end() {
     wait_game_end "$1"
     echo "ended after $1 with status $status"

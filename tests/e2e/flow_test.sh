@@ -327,7 +327,6 @@ tap_at 160 300
 close_game
 echo "closed: ended $took ms after the close, exit status $status"
 [ "$status" -eq 0 ] || fail "exit status $status"
-[ "$took" -lt 5000 ] || fail "took $took ms to end"
 grep -q "holds up the main loop" "$log" && fail "a request was made on the main loop's thread"
 
 # ---- the next start: the title offers to resume

@@ -95,12 +95,13 @@ launch_game() {
     window="$(game_window_of "$game_pid")" || fail "no window titled Kelzo of process $game_pid"
 }
 
-# Waits up to 10 s for the game to end after $1 (what happened, for the failure message); sets status (its
-# exit status) and took (the milliseconds from the call to the end).
+# Waits up to 30 s for the game to end after $1 (what happened, for the failure message); sets status (its
+# exit status) and took (the milliseconds from the call to the end). The end takes a fraction of a second, or
+# the exit report's time-out when a server stalls; a sanitizer build on a busy machine has taken 13 s.
 wait_game_end() {
     local start
     start=$(date +%s%N)
-    wait_for 100 sh -c "! kill -0 $game_pid" || fail "still running 10 s after $1"
+    wait_for 300 sh -c "! kill -0 $game_pid" || fail "still running 30 s after $1"
     wait "$game_pid"; status=$?
     game_pid=""
     took=$(( ($(date +%s%N) - start) / 1000000 ))

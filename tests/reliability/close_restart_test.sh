@@ -2,10 +2,11 @@
 # One game per data folder, in the real program:
 #   1. A game closed while its exit report waits on a server that never answers (tests/support/
 #      hostile_http_server.py, "silent"), started again in the same folder as soon as its window is gone: the
-#      new start waits for the closing game to end, and nothing is written after it has started. It resumes,
+#      new start waits for the closing game to end, however long a busy machine makes that, and nothing is
+#      written after it has started. It resumes,
 #      plays a move and is closed the same way; the start after it resumes the board that the second game left.
-#   2. A second start while that game plays on: it waits, then ends with status 1 and says on its log and on
-#      standard error that a game is running there, without a window and without touching a file.
+#   2. A second start while that game plays on: it waits a few seconds, then ends with status 1 and says on its
+#      log and on standard error that a game is running there, without a window and without touching a file.
 #   3. The playing game killed (SIGKILL): the next start goes in at once.
 # Each game's window is found by its process: a search by title would find the older one.
 #
@@ -50,7 +51,7 @@ move_and_settle
 left="$(board_left)"
 close_leaving_it_running
 start_beside_the_closing_one "$out/second.log"
-grep -q "another game holds this data folder" "$log" || fail "the second start did not wait for the closing game"
+grep -q "another game is closing in this data folder" "$log" || fail "the second start did not wait for the closing game"
 started="$(folder_state)"
 wait "$closing_pid"; status=$?
 [ "$status" -eq 0 ] || fail "the first game ended with status $status"
@@ -74,6 +75,7 @@ refused_pid=$!
 wait_for 300 sh -c "! kill -0 $refused_pid" || fail "a start beside a running game still ran after 30 s"
 wait "$refused_pid"; status=$?
 [ "$status" -eq 1 ] || fail "a start beside a running game ended with status $status, not 1"
+grep -q "another game plays in this data folder" "$out/refused.log" || fail "the start did not see the game playing"
 for said in "$out/refused.log" "$out/refused.err"; do
     grep -q "another Kelzo game is running in this data folder" "$said" || fail "$said does not say why it ended"
 done
@@ -87,7 +89,7 @@ kill -9 "$game_pid"
 wait "$game_pid" 2>/dev/null
 log="$out/after_kill.log"
 launch_game "$server"
-grep -q "another game holds this data folder" "$log" && fail "the start after a kill -9 waited for the lock"
+grep -q "another game .* this data folder" "$log" && fail "the start after a kill -9 waited for the lock"
 resume_expecting "$left"
 echo "3: after a kill -9 of the game the next start went in at once and resumed"
 close_game_within 30

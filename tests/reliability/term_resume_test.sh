@@ -50,7 +50,7 @@ move_and_settle
 left="$(board_left)"
 
 kill -TERM "$game_pid"
-wait_for 100 sh -c "! kill -0 $game_pid" || fail "still running 10 s after SIGTERM"
+wait_for 300 sh -c "! kill -0 $game_pid" || fail "still running 30 s after SIGTERM"
 wait "$game_pid"; status=$?; game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
 echo "SIGTERM: ended with status 0"
