@@ -74,14 +74,15 @@ for scenario in $scenarios; do
     xdotool type --delay 10 "hostile@example.com"
     tap_at 280 230
     xdotool type --delay 10 "Feedback the server never took"
-    # A send that fails at once leaves the form by itself, with an alert that says so; one still on its way
-    # leaves with Back.
+    # A send that fails soon leaves the form by itself, with an alert that says so; one still on its way (a
+    # server that trickles its reply holds it up to the 20 s ceiling) leaves with Back. Told apart by waiting up
+    # to 10 s for the alert: a failing send took 4 s beside three CPU hogs a core, and a tap on Back taken
+    # before its alert came found the form gone.
     shown="$(log_count "screen 3 shown")"
     alerts="$(log_count "alert .* taps:")"
     # shellcheck disable=SC2046
     tap_at $(tap_point screen 11 1)   # Send
-    sleep 1
-    if [ "$(log_count "alert .* taps:")" -gt "$alerts" ]; then
+    if wait_more "alert .* taps:" "$alerts"; then
         wait_more "screen 3 shown" "$shown" || fail "the form did not leave after the failed send"
         sleep 1   # the alert takes touches once it has grown in
         # shellcheck disable=SC2046
