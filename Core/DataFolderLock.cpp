@@ -51,12 +51,6 @@ bool heldElsewhere(int fd, off_t byte)
     return fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
-int openLockFile(const char* name)
-{
-    const int fd = ::open(name, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    return fd >= 0 ? fd : ::open(name, O_RDWR | O_CLOEXEC);
-}
-
 bool playWithoutLock(const String& name, int fd)
 {
     logPrintf("ERR", "cannot lock %s (%s): playing without the lock of the data folder", name.c_str(),
@@ -71,7 +65,8 @@ bool playWithoutLock(const String& name, int fd)
 bool takeDataFolderLock(int playingWaitMs, int closingWaitMs)
 {
     const String name = dataFilePath(kLockFileName);
-    const int fd = openLockFile(name.c_str());
+    // Open for writing, which a lock for writing needs; made when missing.
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         return playWithoutLock(name, fd);
     const uint32_t startMs = GameClock::wallMs();

@@ -184,12 +184,7 @@ void AbTesterDeluxe::saveAndReportExit()
 
 void AbTesterDeluxe::prepareExitReport()
 {
-    const String url = buildReportUrl(ReportPauseOrExit, true);
-    {
-        MutexLock lock(&reportMutex);
-        reportUrl = url;
-        timeoutSeconds = kExitTimeoutSeconds;
-    }
+    takeReport(ReportPauseOrExit, kExitTimeoutSeconds, true);
     save();
 }
 
@@ -245,14 +240,18 @@ String AbTesterDeluxe::buildReportUrl(int code, bool withDeviceId)
     return url.toString();
 }
 
+String AbTesterDeluxe::takeReport(int code, int timeout, bool withDeviceId)
+{
+    const String url = buildReportUrl(code, withDeviceId);
+    MutexLock lock(&reportMutex);
+    reportUrl = url;
+    timeoutSeconds = timeout;
+    return url;
+}
+
 void AbTesterDeluxe::sendReport(int code, int timeout, int retryCount, bool withDeviceId, bool async)
 {
-    String url = buildReportUrl(code, withDeviceId);
-    {
-        MutexLock lock(&reportMutex);
-        reportUrl = url;
-        timeoutSeconds = timeout;
-    }
+    const String url = takeReport(code, timeout, withDeviceId);
     if (!async) {
         fetchReport(retryCount);
         return;

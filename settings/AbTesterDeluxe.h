@@ -76,6 +76,8 @@ public:
     // the previous one waits for it; only the newest waiting one is sent.
     void sendReport(int code, int timeoutSeconds, int retries, bool withDeviceId, bool async);
     String buildReportUrl(int code, bool withDeviceId);
+    // Builds the request (which counts what it reports) and makes it reportUrl, the one an inline send sends.
+    String takeReport(int code, int timeoutSeconds, bool withDeviceId);
     // Sends reportUrl with up to retries + 1 attempts; true when one got an answer.
     bool fetchReport(int retries);
     // Applies the server's lines; saves when any line raised a generation.
