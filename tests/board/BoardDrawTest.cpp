@@ -150,6 +150,11 @@ INSTANTIATE_TEST_SUITE_P(AllThemes, ThemeDrawTest, ::testing::Range(0, kThemeCou
 TEST_F(BoardDrawTest, FlyingFurballKnocksTheNextOnWithSparks)
 {
     placeDiagram(board(), rowDiagram(3, "1..2..."));
+    // Cell (1, 3) is empty: only the thrown furball rolling over it can cover its centre.
+    const int midX = 3 + 45 + 22, midY = 73 + 135 + 22;
+    clearFrame(0, 0, 0, 1);
+    drawBackground(*g, 1.0f, 0);
+    const RGBA backgroundAtMid = pixel(midX, midY);
     ASSERT_EQ(1, board().tryMove(CellPos{0, 3}, 1, 0, false, 0, 1.0f));
     int before = gAnimationList->count();
     bool sawSparks = false;
@@ -162,17 +167,16 @@ TEST_F(BoardDrawTest, FlyingFurballKnocksTheNextOnWithSparks)
         }
         if (frameNo == sparksFrame + 4)
             saveFrame("board_sparks");
-        if (frameNo == 25) {
+        // Halfway along its roll the thrown furball is between cells 0 and 2, over the background.
+        if (!sawFurballMidway && differs(pixel(midX, midY), backgroundAtMid)) {
+            sawFurballMidway = true;
             saveFrame("board_flight");
-            // Halfway along its roll the thrown furball is between cells 0 and 2.
-            RGBA between = pixel(3 + 45 + 22, 73 + 135 + 22);
-            sawFurballMidway = differs(between, RGBA{0, 0, 0, 255});
         }
         tick(16);
     }
     EXPECT_TRUE(sawSparks);
     EXPECT_GT(host.hitSounds, 0);   // each strike sounds
-    EXPECT_TRUE(sawFurballMidway);
+    EXPECT_TRUE(sawFurballMidway) << "the rolling furball is drawn over the empty cell it crosses";
     EXPECT_EQ(0, board().movingFurballs.size());
     EXPECT_EQ(0, int(board().cellAt(2, 3).inFlight));
     EXPECT_EQ(1, host.solved);   // one furball left: the game heard once
