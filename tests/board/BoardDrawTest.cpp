@@ -607,10 +607,12 @@ TEST_F(HintArrowTest, StandsBehindTheHintedFurballAndPointsAtIt)
         LitArea a = litArea(f);
         ASSERT_FALSE(a.empty());
 
-        float bob = float(1.5 * std::sin(gGameClock.current * 0.005 + 90.0) + 7.0);
-        float along = c.narrow ? bob * 0.7f + 23.0f : bob;
-        EXPECT_NEAR(c.cellX + c.dx * along, a.centreX(), 1.0f);
-        EXPECT_NEAR(c.cellY + c.dy * along, a.centreY(), 1.0f);
+        // On the line through the cell's centre, 5.5 to 8.5 px on towards the furball as it bobs (the narrow
+        // form 26.85 to 28.95 px: 0.7 of the bob, 23 px further in), give or take a pixel of rounding.
+        const float along = c.dx != 0 ? (a.centreX() - c.cellX) * c.dx : (a.centreY() - c.cellY) * c.dy;
+        EXPECT_GE(along, (c.narrow ? 26.85f : 5.5f) - 1.0f);
+        EXPECT_LE(along, (c.narrow ? 28.95f : 8.5f) + 1.0f);
+        EXPECT_NEAR(c.dx != 0 ? c.cellY : c.cellX, c.dx != 0 ? a.centreY() : a.centreX(), 1.0f);
 
         // The 16 x 8 picture, across the move; 0.7 by 0.95 of it from the edge.
         int length = c.dx != 0 ? a.width() : a.height();
@@ -624,6 +626,26 @@ TEST_F(HintArrowTest, StandsBehindTheHintedFurballAndPointsAtIt)
         EXPECT_LE(a.brightestRed, 197);
         delete f;
     }
+}
+
+TEST_F(HintArrowTest, BobsTowardsTheFurballAndBack)
+{
+    // Over one bob (about 1.26 s) the arrow behind (3, 4) comes from 8.5 px on from its cell's centre down to
+    // 5.5 px and back.
+    pointAt(3, 4, 1, 0);
+    tick(501);
+    float nearest = 100.0f, farthest = -100.0f;
+    for (int sample = 0; sample < 28; sample++) {
+        ASSERT_EQ(1, drawArrowOnly(kPlayScreen));
+        Bitmap* f = frame();
+        const float along = litArea(f).centreX() - 115.5f;
+        delete f;
+        nearest = std::min(nearest, along);
+        farthest = std::max(farthest, along);
+        tick(47);
+    }
+    EXPECT_NEAR(5.5f, nearest, 1.0f);
+    EXPECT_NEAR(8.5f, farthest, 1.0f);
 }
 
 TEST_F(HintArrowTest, WaitsForThePointersDurationAndNotOnTheIntroScreen)
