@@ -168,8 +168,12 @@ TEST_F(BoardTest, RandomBoardsFillFreeCellsOnly)
 
 TEST_F(BoardTest, RandomBoardsFollowTheRandomSequence)
 {
+    // Each new furball's face is drawn again while it repeats the last face drawn: the sequence starts from
+    // that face too, whatever an earlier test left it at.
+    gLastFace = 2;
     srand(99);
     OwnedPtr<Board> first(Board::createRandom(14, 6));
+    gLastFace = 2;
     srand(99);
     OwnedPtr<Board> second(Board::createRandom(14, 6));
     EXPECT_EQ(render(*first), render(*second));
