@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "tests/graphics/GeneratedArt.h"
+#include "tests/graphics/GlTestContext.h"
+#include "board/GameGraphics.h"
 #include "board/ThemeTable.h"
+#include "settings/AbSettings.h"
+#include "settings/Statistics.h"
 #include "graphics/CommonSheetLayout.h"
 #include "graphics/SpriteSheetFile.h"
 
@@ -41,20 +47,42 @@ struct ThemeCase {
     int frameRows;
 };
 
+const ThemeCase kThemeCases[] = {
+    {0, 585, 1, 73}, {1, 577, 1, 72}, {2, 577, 1, 72}, {3, 657, 1, 82}, {4, 657, 1, 82}, {5, 579, 3, 72},
+};
+
+// The theme sheets loaded by the game's own loader, which needs a GL context for the pages.
+class ThemeSheetLoading : public GlTest {
+protected:
+    void SetUp() override
+    {
+        GlTest::SetUp();
+        for (int i = 0; i < 3; ++i)
+            savedCounters_[i] = gAbSettings.counter(kThemeCounters[i]);
+    }
+
+    // Choosing a theme counts in the statistics: they are put back as they were.
+    void TearDown() override
+    {
+        for (int i = 0; i < 3; ++i)
+            gAbSettings.setCounter(kThemeCounters[i], savedCounters_[i]);
+        GlTest::TearDown();
+    }
+
+    static constexpr int kThemeCounters[3] = {StatChosenTheme, StatChangedTheme, StatFirstChosenTheme};
+    int savedCounters_[3] = {0, 0, 0};
+};
+
 }  // namespace
 
 TEST(ArtSheets, ThemeSheetsHoldTheRegionsTheThemeTableAsksFor)
 {
-    const ThemeCase cases[] = {
-        {0, 585, 1, 73}, {1, 577, 1, 72}, {2, 577, 1, 72}, {3, 657, 1, 82}, {4, 657, 1, 82}, {5, 579, 3, 72},
-    };
-    for (const ThemeCase& c : cases) {
+    for (const ThemeCase& c : kThemeCases) {
         std::string name = "theme" + std::to_string(c.theme);
         SpriteSheetFile file;
         ASSERT_EQ(readSpriteSheetFile(dataPath(name + ".dat").c_str(), kThemePages, 3, file), SpriteSheetFileOk)
             << name;
         EXPECT_EQ(static_cast<int>(file.regions.size()), c.regions) << name;
-        EXPECT_EQ(c.framesBefore + c.frameRows * 8, c.regions) << name;
         // The game's own table agrees with the counts above.
         const ThemeRow& row = ThemeTable[c.theme];
         EXPECT_EQ(1 + (row.shadowFile ? 1 : 0) + (row.overlayFile ? 1 : 0), c.framesBefore) << name;
@@ -84,6 +112,28 @@ TEST(ArtSheets, ThemeSheetsHoldTheRegionsTheThemeTableAsksFor)
             EXPECT_EQ(image.height, kThemePages[page].height) << png;
         }
     }
+}
+
+// The loader takes the sheet's regions in file order: the background, the theme's shadow and overlay, then
+// rows of eight furball frames. Every region of the file must be taken and none asked for past its end, or the
+// frames would be shifted onto the wrong pictures or draw nothing.
+TEST_F(ThemeSheetLoading, TheGamesLoaderTakesEveryRegionOfEachThemeSheet)
+{
+    char here[4096];
+    ASSERT_TRUE(getcwd(here, sizeof here) != nullptr);
+    ASSERT_EQ(0, chdir(KELZO_DATA_DIR));
+    for (const ThemeCase& c : kThemeCases) {
+        SCOPED_TRACE("theme " + std::to_string(c.theme));
+        GameGraphics graphics;
+        loadThemeBitmaps(graphics, c.theme);
+        EXPECT_EQ(c.regions, graphics.themeSheet.regionCount());
+        EXPECT_EQ(c.regions, graphics.themeSheet.nextRegion) << "regions taken by the loader";
+        EXPECT_EQ(0, graphics.background.firstRegion);
+        EXPECT_EQ(c.framesBefore, graphics.furballFrames.firstRegion);
+        EXPECT_EQ(c.framesBefore > 1 ? 1 : -1, graphics.themeShadow.firstRegion);
+        EXPECT_EQ(c.framesBefore > 2 ? 2 : -1, graphics.themeOverlay.firstRegion);
+    }
+    ASSERT_EQ(0, chdir(here));
 }
 
 TEST(ArtSheets, EveryFurballFrameIsDrawnAndKeepsAClearEdge)

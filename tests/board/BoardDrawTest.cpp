@@ -150,6 +150,11 @@ INSTANTIATE_TEST_SUITE_P(AllThemes, ThemeDrawTest, ::testing::Range(0, kThemeCou
 TEST_F(BoardDrawTest, FlyingFurballKnocksTheNextOnWithSparks)
 {
     placeDiagram(board(), rowDiagram(3, "1..2..."));
+    // Cell (1, 3) is empty: only the thrown furball rolling over it can cover its centre.
+    const int midX = 3 + 45 + 22, midY = 73 + 135 + 22;
+    clearFrame(0, 0, 0, 1);
+    drawBackground(*g, 1.0f, 0);
+    const RGBA backgroundAtMid = pixel(midX, midY);
     ASSERT_EQ(1, board().tryMove(CellPos{0, 3}, 1, 0, false, 0, 1.0f));
     int before = gAnimationList->count();
     bool sawSparks = false;
@@ -162,17 +167,16 @@ TEST_F(BoardDrawTest, FlyingFurballKnocksTheNextOnWithSparks)
         }
         if (frameNo == sparksFrame + 4)
             saveFrame("board_sparks");
-        if (frameNo == 25) {
+        // Halfway along its roll the thrown furball is between cells 0 and 2, over the background.
+        if (!sawFurballMidway && differs(pixel(midX, midY), backgroundAtMid)) {
+            sawFurballMidway = true;
             saveFrame("board_flight");
-            // Halfway along its roll the thrown furball is between cells 0 and 2.
-            RGBA between = pixel(3 + 45 + 22, 73 + 135 + 22);
-            sawFurballMidway = differs(between, RGBA{0, 0, 0, 255});
         }
         tick(16);
     }
     EXPECT_TRUE(sawSparks);
     EXPECT_GT(host.hitSounds, 0);   // each strike sounds
-    EXPECT_TRUE(sawFurballMidway);
+    EXPECT_TRUE(sawFurballMidway) << "the rolling furball is drawn over the empty cell it crosses";
     EXPECT_EQ(0, board().movingFurballs.size());
     EXPECT_EQ(0, int(board().cellAt(2, 3).inFlight));
     EXPECT_EQ(1, host.solved);   // one furball left: the game heard once
@@ -603,10 +607,12 @@ TEST_F(HintArrowTest, StandsBehindTheHintedFurballAndPointsAtIt)
         LitArea a = litArea(f);
         ASSERT_FALSE(a.empty());
 
-        float bob = float(1.5 * std::sin(gGameClock.current * 0.005 + 90.0) + 7.0);
-        float along = c.narrow ? bob * 0.7f + 23.0f : bob;
-        EXPECT_NEAR(c.cellX + c.dx * along, a.centreX(), 1.0f);
-        EXPECT_NEAR(c.cellY + c.dy * along, a.centreY(), 1.0f);
+        // On the line through the cell's centre, 5.5 to 8.5 px on towards the furball as it bobs (the narrow
+        // form 26.85 to 28.95 px: 0.7 of the bob, 23 px further in), give or take a pixel of rounding.
+        const float along = c.dx != 0 ? (a.centreX() - c.cellX) * c.dx : (a.centreY() - c.cellY) * c.dy;
+        EXPECT_GE(along, (c.narrow ? 26.85f : 5.5f) - 1.0f);
+        EXPECT_LE(along, (c.narrow ? 28.95f : 8.5f) + 1.0f);
+        EXPECT_NEAR(c.dx != 0 ? c.cellY : c.cellX, c.dx != 0 ? a.centreY() : a.centreX(), 1.0f);
 
         // The 16 x 8 picture, across the move; 0.7 by 0.95 of it from the edge.
         int length = c.dx != 0 ? a.width() : a.height();
@@ -620,6 +626,26 @@ TEST_F(HintArrowTest, StandsBehindTheHintedFurballAndPointsAtIt)
         EXPECT_LE(a.brightestRed, 197);
         delete f;
     }
+}
+
+TEST_F(HintArrowTest, BobsTowardsTheFurballAndBack)
+{
+    // Over one bob (about 1.26 s) the arrow behind (3, 4) comes from 8.5 px on from its cell's centre down to
+    // 5.5 px and back.
+    pointAt(3, 4, 1, 0);
+    tick(501);
+    float nearest = 100.0f, farthest = -100.0f;
+    for (int sample = 0; sample < 28; sample++) {
+        ASSERT_EQ(1, drawArrowOnly(kPlayScreen));
+        Bitmap* f = frame();
+        const float along = litArea(f).centreX() - 115.5f;
+        delete f;
+        nearest = std::min(nearest, along);
+        farthest = std::max(farthest, along);
+        tick(47);
+    }
+    EXPECT_NEAR(5.5f, nearest, 1.0f);
+    EXPECT_NEAR(8.5f, farthest, 1.0f);
 }
 
 TEST_F(HintArrowTest, WaitsForThePointersDurationAndNotOnTheIntroScreen)

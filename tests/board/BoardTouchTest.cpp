@@ -121,9 +121,8 @@ TEST_F(TouchTest, SwipeSpeedFromItsPace)
     gGameClock.updateAt(100040);
     board().handleTouch(1, px(0) + 44, py(3));
     ASSERT_GE(board().movingFurballs.size(), 1);
-    float expected = 1.0f + (std::log(50.0f) - 3.3f) / 6.0f;
-    EXPECT_NEAR(expected, board().movingFurballs[0].speed, 1e-4);
-    EXPECT_NEAR(1.10f, board().movingFurballs[0].speed, 0.01f);
+    // 44 px in 40 ms: 1 + (ln 50 - 3.3) / 6.
+    EXPECT_NEAR(1.1020f, board().movingFurballs[0].speed, 1e-4);
 
     // A slow drag is held at the lower bound; without "as" the speed is 1.
     SetUp();

@@ -45,12 +45,13 @@ TEST_F(BoardTest, FacesNeverRepeatBackToBack)
 
 TEST_F(BoardTest, ColourSequenceFollowsThePuzzleIdAndCell)
 {
-    // id 10001: seed 7 * 10001 = 70007; the first draw is (51 * 51 + seed) % 8 + 1.
+    // Puzzle 10001 colours its cell (0, 0) 1 and the cell right of it 6, on every device and in every version:
+    // a saved game and the play history name the puzzle, not its colours.
     Board board;
     board.level = 1;
     ColourTally tally;
-    EXPECT_EQ((51 * 51 + 70007) % 8 + 1, board.chooseColour(10001, 0, 0, tally, 10, 1));
-    EXPECT_EQ((51 * 51 + 70007 + 13) % 8 + 1, board.chooseColour(10001, 1, 0, tally, 10, 1));
+    EXPECT_EQ(1, board.chooseColour(10001, 0, 0, tally, 10, 1));
+    EXPECT_EQ(6, board.chooseColour(10001, 1, 0, tally, 10, 1));
     EXPECT_EQ(2, tally.distinct);
 }
 
@@ -167,8 +168,12 @@ TEST_F(BoardTest, RandomBoardsFillFreeCellsOnly)
 
 TEST_F(BoardTest, RandomBoardsFollowTheRandomSequence)
 {
+    // Each new furball's face is drawn again while it repeats the last face drawn: the sequence starts from
+    // that face too, whatever an earlier test left it at.
+    gLastFace = 2;
     srand(99);
     OwnedPtr<Board> first(Board::createRandom(14, 6));
+    gLastFace = 2;
     srand(99);
     OwnedPtr<Board> second(Board::createRandom(14, 6));
     EXPECT_EQ(render(*first), render(*second));

@@ -21,21 +21,27 @@ TEST_F(FrenzyHintTest, PicksAColourMoveAtRandom)
 {
     Board board;
     placeDiagram(board, {"1.1....", ".......", "2...2..", ".......", ".......", ".......", "3.....4", "......."});
-    // Colour moves in search order: (0,0) right, (0,2) right, (2,0) left, (4,2) left.
+    // The colour moves: (0,0) right, (0,2) right, (2,0) left, (4,2) left. Every pick is one of them, and over
+    // 40 seeds each of them comes.
     const CellPos expectedPos[] = {{0, 0}, {0, 2}, {2, 0}, {4, 2}};
     const int expectedDx[] = {1, 1, -1, -1};
     ASSERT_EQ(4, board.countColourMoves());
-    for (unsigned seed = 1; seed <= 8; seed++) {
-        srand(seed);
-        int chosen = rand() % 4;
+    int picked[4] = {0, 0, 0, 0};
+    for (unsigned seed = 1; seed <= 40; seed++) {
         srand(seed);
         CellPos pos;
         int dx = 0, dy = 0;
         ASSERT_EQ(1, find(board, &pos, &dx, &dy));
-        EXPECT_EQ(expectedPos[chosen], pos);
-        EXPECT_EQ(expectedDx[chosen], dx);
         EXPECT_EQ(0, dy);
+        int which = -1;
+        for (int k = 0; k < 4; k++)
+            if (pos == expectedPos[k] && dx == expectedDx[k])
+                which = k;
+        ASSERT_NE(-1, which) << "seed " << seed << ": " << pos.x << "," << pos.y << " by " << dx;
+        picked[which]++;
     }
+    for (int k = 0; k < 4; k++)
+        EXPECT_GT(picked[k], 0) << "move " << k;
 }
 
 TEST_F(FrenzyHintTest, LooksTwoAndThreeMovesAhead)

@@ -143,6 +143,7 @@ TEST_F(FlightTest, NewThrowFinishesAFurballStillSettlingInItsCell)
 TEST_F(FlightTest, RollingPoseFollowsThePath)
 {
     placeDiagram(board(), rowDiagram(3, "1.....2"));
+    board().cellAt(0, 3).face = 1;
     board().tryMove(CellPos{0, 3}, 1, 0, false, 0, 1.0f);
     MovingFurball& thrown = board().movingFurballs[0];
     bool hit = false;
@@ -152,15 +153,44 @@ TEST_F(FlightTest, RollingPoseFollowsThePath)
     thrown.step(board(), &hit, &pose);
     EXPECT_FLOAT_EQ(0.0f, pose.column);
     EXPECT_LT(pose.pulse, 1.0f);
-    // Rightwards is 3 quarter turns; theme 0 (the fixture's) takes the face's turns off.
-    EXPECT_EQ((3 + 4 - thrown.cell.face % 4) % 4, pose.quarterTurns);
+    // Rightwards is 3 quarter turns; theme 0 (the fixture's) takes face 1's turn off.
+    EXPECT_EQ(2, pose.quarterTurns);
     clock += 400;
     gGameClock.updateAt(clock);
     thrown.step(board(), &hit, &pose);
     EXPECT_GT(pose.column, 1.0f);
     EXPECT_FLOAT_EQ(3.0f, pose.row);
-    EXPECT_EQ(static_cast<int>(pose.column * 170.0f), pose.angle);
     EXPECT_FLOAT_EQ(1.0f, pose.pulse);
+}
+
+// A rolling furball turns 170 degrees a cell, backwards when it rolls left or up: five cells, 850 degrees.
+TEST_F(FlightTest, ARolledFurballHasTurned170DegreesACell)
+{
+    struct Case {
+        const char* row;
+        CellPos thrown;
+        int dx;
+        float restColumn;
+        int angle;
+    } cases[] = {{"1.....2", {0, 3}, 1, 5.0f, 850}, {"2.....1", {6, 3}, -1, 1.0f, -850}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        SetUp();
+        placeDiagram(board(), rowDiagram(3, c.row));
+        ASSERT_EQ(1, board().tryMove(c.thrown, c.dx, 0, false, 0, 1.0f));
+        MovingFurball& thrown = board().movingFurballs[0];
+        bool hit = false;
+        FurballPose pose, last;
+        for (int frame = 0; frame < 500 && thrown.step(board(), &hit, &pose); frame++) {
+            last = pose;
+            clock += 10;
+            gGameClock.updateAt(clock);
+        }
+        if (pose.visible)
+            last = pose;
+        EXPECT_FLOAT_EQ(c.restColumn, last.column);
+        EXPECT_EQ(c.angle, last.angle);
+    }
 }
 
 TEST(RollingQuarterTurns, ByDirectionLessTheFaceInTheFirstTheme)

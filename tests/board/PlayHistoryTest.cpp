@@ -2,6 +2,7 @@
 
 #include "../graphics/GlTestContext.h"
 #include "Core/Language.h"
+#include "tests/support/TempFolder.h"
 #include "ui/CustomAlertView.h"
 #include "ui/MenuStack.h"
 
@@ -238,14 +239,50 @@ TEST_F(BoardTest, CellUnderAScreenPoint)
     EXPECT_EQ((CellPos{0, 0}), cellAtPoint(-20, 40));   // truncated toward zero
 }
 
-TEST_F(BoardTest, NewLevelTextAddsChallengeWords)
+namespace {
+
+// A language whose every text names its id ("T0", "T1", ...), so a text read from the wrong line shows.
+class NewLevelTextTest : public TempFolderTest {
+protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        std::string file;
+        for (int id = 0; id < 500; id++)
+            file += "T" + std::to_string(id) + "\n";
+        writeFile("english.txt", file);
+        unloadLanguage();
+        gLanguage = new Language(kEnglish);
+        gSettingsSaveSuppressed = true;
+        gSettings = &settings;
+    }
+
+    void TearDown() override
+    {
+        unloadLanguage();
+        gSettings = nullptr;
+        TempFolderTest::TearDown();
+    }
+
+    Settings settings;
+};
+
+} // namespace
+
+TEST_F(NewLevelTextTest, EachLevelHasItsTextAndChallengeAddsItsWords)
 {
-    // Without a loaded language every text reads "?": count the texts joined.
-    EXPECT_EQ(getText(433), newLevelText(0));
-    EXPECT_EQ(getText(437), newLevelText(5));
-    settings.gameMode = kGameChallenge;
-    String expected = getText(437);
-    expected += getText(463);
-    EXPECT_EQ(expected, newLevelText(5));
-    EXPECT_EQ(getText(440), newLevelText(8));
+    const struct {
+        int level;
+        const char* text;            // the other modes
+        const char* challengeText;
+    } cases[] = {
+        {0, "T433", "T433"},     {1, "T433", "T433"},     {5, "T437", "T437T463"}, {6, "T438", "T438T437"},
+        {7, "T439", "T439T438"}, {8, "T440", "T440"},     {10, "T442", "T442T464"},
+    };
+    for (const auto& c : cases) {
+        settings.gameMode = kGameArcade;
+        EXPECT_STREQ(c.text, newLevelText(c.level).c_str()) << "level " << c.level;
+        settings.gameMode = kGameChallenge;
+        EXPECT_STREQ(c.challengeText, newLevelText(c.level).c_str()) << "Challenge level " << c.level;
+    }
 }

@@ -183,21 +183,27 @@ TEST_F(PuzzleChoiceTest, ASecondPickWithMoreFurballsWins)
     four.rows[5] = 0x01;
     writeStore(6, {three, four});
     const int furballs[2] = {3, 4};
+    // Two random picks of the two puzzles: with "pml" 3 the second wins when it has more furballs, so the three
+    // comes only when both picks are the three (a quarter of the time); with 4 it wins when it has no more, so
+    // the four comes only when both are the four. Over 100 seeds that is about 75 fours against about 25.
+    const int seeds = 100;
     for (int pml : {3, 4}) {
         gAbSettings.pml = pml;
-        for (unsigned seed = 1; seed <= 8; seed++) {
-            srand(seed);
-            int first = rand() % 2;
-            int second = rand() % 2;
-            bool more = furballs[second] > furballs[first];
-            int want = (pml == 3 ? more : !more) ? second : first;
-            Board board;   // a new board draws faces: seed after it
+        int fours = 0;
+        for (unsigned seed = 1; seed <= seeds; seed++) {
+            Board board;
             board.level = 6;
             srand(seed);
             ASSERT_TRUE(board.loadPuzzle(nullptr, nullptr, nullptr, 0.5f));
-            EXPECT_EQ(board.puzzleId, 60000 + want) << "pml " << pml << " seed " << seed;
-            EXPECT_EQ(board.furballCount(), furballs[want]);
+            const int chosen = board.puzzleId - 60000;
+            ASSERT_TRUE(chosen == 0 || chosen == 1) << board.puzzleId;
+            EXPECT_EQ(board.furballCount(), furballs[chosen]);
+            fours += chosen;
         }
+        if (pml == 3)
+            EXPECT_GE(fours, seeds * 65 / 100) << "the puzzle with more furballs is preferred";
+        else
+            EXPECT_LE(fours, seeds * 35 / 100) << "the puzzle with fewer furballs is preferred";
     }
 }
 

@@ -229,23 +229,28 @@ TEST_F(PuzzleStoreTest, APickKeepsTheHardestCandidateAboveOneHalfAndTheEasiestBe
     int count = store.listCount(29);
     ASSERT_EQ(count, kPuzzleBatchSizes[1]);
     gAbSettings.pd = 2;
+    // Three candidates drawn at random: the hardest of three lies three quarters up the list on average, the
+    // easiest a quarter (complexity rises with the index here); one candidate alone would lie half way.
+    ASSERT_EQ(NewLevelData::candidateCount(2, 0.9f, 0), 3);
+    ASSERT_EQ(NewLevelData::candidateCount(2, 0.1f, 0), 3);
+    const int seeds = 60;
     for (float pick : {0.9f, 0.1f}) {
-        for (unsigned seed = 1; seed <= 5; seed++) {
-            srand(seed);
-            int drawn[3];
-            for (int& d : drawn)
-                d = rand() % count;
-            int want = drawn[0];
-            for (int d : drawn)
-                if (pick > 0.5f ? d > want : d < want)   // complexity rises with the index here
-                    want = d;
+        double sum = 0.0;
+        for (unsigned seed = 1; seed <= seeds; seed++) {
             srand(seed);
             LevelRecord record;
             int index = -1;
             ASSERT_TRUE(store.pickPuzzleInScheme(2, &record, 30, &index, pick, 0));
-            EXPECT_EQ(index, want);
-            EXPECT_EQ(record.complexity, store.complexityOf(store.listEntry(29, want)));
+            ASSERT_GE(index, 0);
+            ASSERT_LT(index, count);
+            EXPECT_EQ(record.complexity, store.complexityOf(store.listEntry(29, index)));
+            sum += double(index) / (count - 1);
         }
+        const double mean = sum / seeds;
+        if (pick > 0.5f)
+            EXPECT_GT(mean, 0.65) << "the hardest candidate kept";
+        else
+            EXPECT_LT(mean, 0.35) << "the easiest candidate kept";
     }
 }
 

@@ -173,13 +173,18 @@ TEST_F(SaveLoadTest, DamagedRecordsLoadNothing)
 TEST_F(SaveLoadTest, ExtremePlayTimesLoadAndWrap)
 {
     const std::vector<unsigned char> good = saved(board);
-    for (int elapsed : {INT32_MIN, INT32_MAX, -1}) {
-        SCOPED_TRACE(elapsed);
+    // The play time goes on from the saved one; the game clock reads a difference far below zero as a clock
+    // that wrapped, 2^31 - 1 on.
+    const struct {
+        int saved, shown;
+    } cases[] = {{INT32_MAX, INT32_MAX}, {-1, -1}, {INT32_MIN, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
         std::vector<unsigned char> bytes = good;
-        putInt(bytes, 20 + 6 * 3, elapsed);
+        putInt(bytes, 20 + 6 * 3, c.saved);
         Board loaded;
         ASSERT_TRUE(loadInto(loaded, bytes));
-        EXPECT_EQ(int(unsigned(boardNow()) - unsigned(elapsed)), loaded.startTime);
+        EXPECT_EQ(c.shown, loaded.elapsedMs());
     }
 }
 

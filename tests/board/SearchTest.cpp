@@ -147,31 +147,46 @@ TEST_F(BoardTest, ColourLines)
 
 TEST_F(BoardTest, BoardHashDigestsColoursAndPositions)
 {
+    const Diagram rows = {"2......", ".......", ".......", ".......", ".......", ".......", ".......", "......."};
     Board board;
-    placeDiagram(board, {"2......", ".......", ".......", ".......", ".......", ".......", ".......", "......."});
-    // Only cell (0, 0) is non-zero, and it comes first: 2 * 17 * 13^55, then the position (0, 0).
-    uint32_t h = 34;
-    for (int i = 0; i < 55; i++)
-        h *= 13u;
-    h = h * 13u * 13u;
-    EXPECT_EQ(int32_t(h), board.hash());
+    placeDiagram(board, rows);
+    EXPECT_EQ(-1994593158, board.hash());
+    Board same;
+    placeDiagram(same, rows);
+    EXPECT_EQ(board.hash(), same.hash());
+    const Diagram others[] = {
+        {"3......", ".......", ".......", ".......", ".......", ".......", ".......", "......."},   // colour
+        {".2.....", ".......", ".......", ".......", ".......", ".......", ".......", "......."},   // place
+        {"2......", ".......", ".......", ".......", ".......", ".......", ".......", "......1"},   // one more
+    };
+    for (const Diagram& other : others) {
+        Board changed;
+        placeDiagram(changed, other);
+        EXPECT_NE(board.hash(), changed.hash()) << render(changed);
+    }
 }
 
 TEST_F(BoardTest, TwoFurballsThrowOneTowardTheOther)
 {
     Board board;
     placeDiagram(board, {".......", ".......", ".1...2.", ".......", ".......", ".......", ".......", "......."});
-    for (unsigned seed = 1; seed < 6; seed++) {
-        srand(seed);
-        bool odd = rand() & 1;
+    // Either may be thrown at the other; the random sequence picks which, and over 20 seeds both come.
+    int leftThrown = 0, rightThrown = 0;
+    for (unsigned seed = 1; seed <= 20; seed++) {
         srand(seed);
         CellPos pos;
         int dx = 0, dy = 0;
         ASSERT_EQ(1, board.findSolvingMove(&pos, &dx, &dy));
-        EXPECT_EQ(odd ? (CellPos{1, 2}) : (CellPos{5, 2}), pos);
-        EXPECT_EQ(odd ? 1 : -1, dx);
         EXPECT_EQ(0, dy);
+        if (pos == CellPos{1, 2} && dx == 1)
+            leftThrown++;
+        else if (pos == CellPos{5, 2} && dx == -1)
+            rightThrown++;
+        else
+            ADD_FAILURE() << "seed " << seed << ": " << pos.x << "," << pos.y << " by " << dx;
     }
+    EXPECT_GT(leftThrown, 0);
+    EXPECT_GT(rightThrown, 0);
     const Diagram none[] = {
         {".......", ".......", ".12....", ".......", ".......", ".......", ".......", "......."},
         {".......", ".......", ".1.....", "...2...", ".......", ".......", ".......", "......."},

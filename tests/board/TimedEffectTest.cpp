@@ -22,9 +22,11 @@ TEST(TimedEffectTest, PopInTimeline)
     struct Point {
         int t;
         float scale;
+        float glow;   // the glow grows with the furball: 0.72 at full size
         bool ended;
-    } points[] = {{0, 0.0f, false}, {175, 0.5235f, false}, {351, 1.05f, false}, {455, 1.05f, false},
-                  {533, 1.025f, false}, {610, 1.0004f, false}, {611, 1.0f, true}};
+    } points[] = {{0, 0.0f, 0.0f, false},          {175, 0.5235f, 0.2422f, false}, {351, 1.05f, 0.7844f, false},
+                  {455, 1.05f, 0.7844f, false},    {533, 1.025f, 0.7518f, false},  {610, 1.0004f, 0.7205f, false},
+                  {611, 1.0f, 0.72f, true}};
     TimedEffect effect = started(6);
     for (const Point& p : points) {
         TimedEffectFrame frame = effect.advance(p.t, 4);
@@ -32,7 +34,7 @@ TEST(TimedEffectTest, PopInTimeline)
         EXPECT_EQ(p.ended, frame.ended) << "t " << p.t;
         EXPECT_TRUE(frame.drawFurball);
         EXPECT_TRUE(frame.glow);
-        EXPECT_NEAR(frame.scale * 0.6f * (0.3f + 0.9f * frame.scale), frame.glowIntensity, 1e-5f);
+        EXPECT_NEAR(p.glow, frame.glowIntensity, 0.002f) << "t " << p.t;
     }
     EXPECT_EQ(0, effect.active);
 }

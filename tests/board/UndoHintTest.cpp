@@ -285,7 +285,7 @@ TEST_F(BoardTest, HintPointerFollowsMovesWhileHinted)
     EXPECT_EQ(200000 + 650, board.hint.startMs);
     EXPECT_FLOAT_EQ(1.0f, board.hintPulseScale(2, 0));
     gGameClock.updateAt(200000 + 650 + 150);
-    EXPECT_NEAR(1.0 + 0.2 * std::sin(1.0), board.hintPulseScale(2, 0), 1e-5);
+    EXPECT_NEAR(1.1683, board.hintPulseScale(2, 0), 1e-4);   // 150 ms in: 1 + 0.2 sin 1
     EXPECT_FLOAT_EQ(1.0f, board.hintPulseScale(3, 0));
     gGameClock.updateAt(200000 + 650 + 480);
     EXPECT_FLOAT_EQ(1.0f, board.hintPulseScale(2, 0));

@@ -5,7 +5,6 @@
 #include "Core/MemoryStream.h"
 #include "board/ScoreBoard.h"
 #include "modes/ArcadeGame.h"
-#include "modes/ArcadeRules.h"
 #include "tests/modes/TimedGameFixture.h"
 
 namespace {
@@ -20,8 +19,6 @@ protected:
         host.game = game.get();
         return *game;
     }
-
-    float levelTime(int level, int difficulty) { return arcadeTimeLimitMs(level, difficulty, settings, gAbSettings); }
 
     std::string saved(CurrentGameI& g)
     {
@@ -39,8 +36,10 @@ TEST_F(ArcadeGameTest, NewGameStartsByDifficulty)
         int difficulty;
         bool mh;
         int level, hints;
+        int bankMs;   // the start level's time: 40 s grown by 19.3 % a level, x 1.6 when easy, x 0.4 when hard
     } cases[] = {
-        {0, false, 1, 3}, {0, true, 1, 4}, {1, false, 3, 3}, {1, true, 3, 3}, {2, false, 6, 2}, {2, true, 6, 2},
+        {0, false, 1, 3, 64000}, {0, true, 1, 4, 64000}, {1, false, 3, 3, 56929},
+        {1, true, 3, 3, 56929},  {2, false, 6, 2, 38665}, {2, true, 6, 2, 38665},
     };
     for (const Case& c : cases) {
         settings.mhVariation = c.mh;
@@ -48,7 +47,7 @@ TEST_F(ArcadeGameTest, NewGameStartsByDifficulty)
         EXPECT_EQ(c.level, g.level) << c.difficulty;
         EXPECT_EQ(c.hints, g.hintsLeft()) << c.difficulty << c.mh;
         EXPECT_EQ(2, g.movesLeft());   // the start level of every difficulty has two puzzles
-        EXPECT_EQ(static_cast<int>(levelTime(c.level, c.difficulty)), g.bankMs);
+        EXPECT_EQ(c.bankMs, g.bankMs) << c.difficulty;
         EXPECT_EQ(1, g.lives);
         EXPECT_EQ(0, g.score());
         EXPECT_FALSE(g.hasStarted());
@@ -241,7 +240,7 @@ TEST_F(ArcadeGameTest, LosingALifeEndsTheGameOrGivesAFullBankAndTheNextPuzzle)
     second.endGame();
     EXPECT_EQ(1, second.lives);
     EXPECT_EQ(1, host.nextPuzzles);
-    EXPECT_EQ(static_cast<int>(levelTime(1, 0)), second.bankMs);
+    EXPECT_EQ(64000, second.bankMs) << "level 1's full time";
 }
 
 TEST_F(ArcadeGameTest, LowTimeAlarmSoundsOncePerBoardAndTheHurryTipComesLate)

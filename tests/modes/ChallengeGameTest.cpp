@@ -149,7 +149,7 @@ TEST_F(ChallengeGameTest, IntroOpensOnThePlayScreenOnceAndItsStartBringsTheFirst
     newGame();
     EXPECT_EQ(game->level, 3) << "difficulty 1 climbs from level 3";
     EXPECT_EQ(game->movesRemaining, 4);
-    EXPECT_EQ(game->par, challengeParTime(3, 1, settings, gAbSettings));
+    EXPECT_EQ(game->par, 60) << "four puzzles of 10 s grown by 21 % a level, rounded up to whole 10 s";
     EXPECT_EQ(gMenuStack.size(), 0) << "no popup before the play screen shows";
 
     EXPECT_TRUE(game->resumeWithoutBoard());
@@ -194,10 +194,9 @@ TEST_F(ChallengeGameTest, PassedRunIsRecordedKeptInTheFileAndLeadsToTheNextLevel
     game->drawHud();
     EXPECT_EQ(game->restartPending, 0);
     // The intro over the next run tells that run's puzzles and hints, not what the last one left.
-    EXPECT_EQ(game->movesRemaining, challengePuzzleCount(4, 0));
-    EXPECT_EQ(game->hintsRemaining, challengeHintsForLevel(4, 1, gAbSettings.ncm, gAbSettings.cmh));
-    EXPECT_GT(game->hintsRemaining, 0);
-    EXPECT_EQ(game->par, challengeParTime(4, 1, settings, gAbSettings));
+    EXPECT_EQ(game->movesRemaining, 4);
+    EXPECT_EQ(game->hintsRemaining, 1);
+    EXPECT_EQ(game->par, 70);
     ASSERT_NE(popup(), nullptr);
     EXPECT_FALSE(popup()->passed) << "a new run's intro says Start";
     EXPECT_EQ(popup()->callback, game.get());

@@ -5,7 +5,6 @@
 
 #include "board/ExplodeFurballAnimation.h"
 #include "graphics/AnimationList.h"
-#include "modes/ChallengeRules.h"
 #include "tests/modes/PlainTestGame.h"
 
 namespace {
@@ -163,22 +162,17 @@ TEST_F(CurrentGameITest, AGivenUpPuzzleEntersTheHistoryOnlyInFreePlay)
 TEST_F(CurrentGameITest, FactoryMakesTheSettingsModeAndNothingForAnUnknownOne)
 {
     settings.difficulty = 0;
+    pin(gAbSettings.ncm, 1);   // Challenge with medals
+    // Arcade starts at the level of its difficulty, Blitz at 3, the others (Challenge with medals too) at the
+    // level the player chose, 4.
+    const int startLevels[7] = {1, 4, 4, 4, 3, 4, 4};
     for (int mode = 0; mode <= 6; mode++) {
         settings.gameMode = mode;
         settings.startLevel = 4;
         OwnedPtr<CurrentGameI> game(CurrentGameI::create(nullptr, false));
         ASSERT_FALSE(game.isNull()) << mode;
         EXPECT_EQ(mode, game->type());
-        // Arcade and Challenge start at the level of their difficulty (Challenge at the chosen one with medals),
-        // Blitz at 3, the others where the player chose.
-        int start = 4;
-        if (mode == kGameArcade)
-            start = 1;
-        else if (mode == kGameBlitz)
-            start = 3;
-        else if (mode == kGameChallenge)
-            start = challengeStartLevel(settings.difficulty, 4, gAbSettings.ncm);
-        EXPECT_EQ(start, game->level) << mode;
+        EXPECT_EQ(startLevels[mode], game->level) << mode;
         EXPECT_TRUE(game->isSavable());
         // Two Player deals both its boards at once; the others wait for their first puzzle.
         EXPECT_EQ(mode != kGameTwoPlayer, game->board.isNull()) << mode;
@@ -286,17 +280,19 @@ TEST_F(CurrentGameITest, HintsAreChargedOnlyWhereTheyCost)
         int hints;
         bool givenUp;
         int fph;
+        bool available;   // what the hint button shows
         int hintsAfter;
         int moves;     // hint moves played
         int alert;     // -1 none
         int tip;       // shown tip, -1 none
     } cases[] = {
-        {"arcade with hints", kGameArcade, 2, false, 15, 1, 1, -1, -1},
-        {"arcade without", kGameArcade, 0, false, 15, 0, 0, 10, -1},
-        {"arcade given up", kGameArcade, 0, true, 15, 0, 1, -1, -1},
-        {"beat the clock without", kGameBeatTheClock, 0, false, 15, 0, 0, -1, 34},
-        {"open free play", kGameFreePlay, 0, false, 4, 0, 1, -1, -1},
-        {"closed free play without", kGameFreePlay, 0, false, 15, 0, 0, 10, -1},
+        {"arcade with hints", kGameArcade, 2, false, 15, true, 1, 1, -1, -1},
+        {"arcade without", kGameArcade, 0, false, 15, false, 0, 0, 10, -1},
+        {"arcade given up", kGameArcade, 0, true, 15, true, 0, 1, -1, -1},
+        {"beat the clock without", kGameBeatTheClock, 0, false, 15, false, 0, 0, -1, 34},
+        {"open free play", kGameFreePlay, 0, false, 4, true, 0, 1, -1, -1},
+        {"free play closed from fph 5", kGameFreePlay, 0, false, 5, false, 0, 0, 10, -1},
+        {"closed free play without", kGameFreePlay, 0, false, 15, false, 0, 0, 10, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -310,7 +306,7 @@ TEST_F(CurrentGameITest, HintsAreChargedOnlyWhereTheyCost)
         host.shownTips.clear();
         Board& board = giveBoard(*game, "1.11...");
         board.givenUp = c.givenUp;
-        EXPECT_EQ(c.hints > 0 || c.givenUp || (c.type == kGameFreePlay && c.fph < 5), game->isHintAvailable());
+        EXPECT_EQ(c.available, game->isHintAvailable());
         game->playHint();
         EXPECT_EQ(c.hintsAfter, game->hintsRemaining);
         EXPECT_EQ(size_t(c.moves), host.playedMoves.size());

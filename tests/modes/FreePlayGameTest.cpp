@@ -2,13 +2,11 @@
 #include <vector>
 
 #include "Core/GameClock.h"
-#include "Core/Language.h"
 #include "Core/MemoryStream.h"
 #include "board/Board.h"
 #include "board/ScoreBoard.h"
 #include "graphics/AnimationList.h"
 #include "modes/FreePlayGame.h"
-#include "modes/FreePlayRules.h"
 #include "settings/AbSettings.h"
 #include "settings/Settings.h"
 #include "settings/Statistics.h"
@@ -89,7 +87,7 @@ TEST_F(FreePlayGameTest, StartsAtTheSettingsLevelWithTheAllowanceOfTheLevelReach
 {
     EXPECT_EQ(kGameFreePlay, game->type());
     EXPECT_EQ(5, game->level);
-    EXPECT_EQ(freePlayRequiredSolves(5, 15, 0), game->hintsRemaining);
+    EXPECT_EQ(2, game->hintsRemaining);   // the ladder from "fph" 15 up steps at levels 1 and 5
     EXPECT_EQ(2, game->hintsLeft());
     EXPECT_EQ("T17", std::string(game->modeName().c_str()));
 
@@ -103,7 +101,7 @@ TEST_F(FreePlayGameTest, StartsAtTheSettingsLevelWithTheAllowanceOfTheLevelReach
     // What is left of the level comes from the play history; the length from the level.
     host.puzzlesLeft = 3;
     EXPECT_EQ(3, game->movesLeft());
-    EXPECT_EQ(freePlayLevelSize(5, -1), game->puzzleSize());
+    EXPECT_EQ(5, game->puzzleSize());
 }
 
 TEST_F(FreePlayGameTest, LevelUpRefillsTheAllowanceAndCountsTheLevel)
@@ -112,7 +110,7 @@ TEST_F(FreePlayGameTest, LevelUpRefillsTheAllowanceAndCountsTheLevel)
     host.level = 18;
     gAbSettings.setCounter(StatLevelFp, 20);
     game->onLevelUp();
-    EXPECT_EQ(freePlayRequiredSolves(18, 15, 0), game->hintsRemaining);
+    EXPECT_EQ(2, game->hintsRemaining);
     EXPECT_EQ(1, gAbSettings.counter(StatFinLev));
     EXPECT_EQ(20, gAbSettings.counter(StatLevelFp)) << "the highest level stays";
     host.level = 21;
@@ -248,8 +246,9 @@ TEST_F(FreePlayGameTest, ReplayTimes)
     history.append(solved(id, 20000, 0, 0));                         // left unsolved: not a solve
     history.append(solved(id, 10000, 0, kFinished, kGameArcade));    // another mode
     history.append(solved(id + 1, 5000));                            // another puzzle
-    const std::string first = "T337 " + std::string(formatDurationText(90).c_str()) + "\n";
-    const std::string now = "T340 " + std::string(formatDurationText(40).c_str()) + "\n";
+    // Durations in the texts' words: 39 "minute", 42 "seconds", 44 the seconds after minutes.
+    const std::string first = "T337 1 T39 30T44\n";
+    const std::string now = "T340 40 T42\n";
     EXPECT_EQ(first + now, std::string(FreePlayGame::replayMessage(history, id, 40000).c_str()))
         << "no earlier solve beat the first";
 
@@ -257,10 +256,10 @@ TEST_F(FreePlayGameTest, ReplayTimes)
     EXPECT_EQ(first + now, std::string(FreePlayGame::replayMessage(history, id, 40000).c_str()));
 
     history.append(solved(id, 60000));
-    const std::string best = std::string(formatDurationText(60).c_str()) + "\n\n";
+    const std::string best = "1 T39\n\n";
     EXPECT_EQ(first + "T339 " + best + now, std::string(FreePlayGame::replayMessage(history, id, 40000).c_str()))
         << "this solve beat the best";
-    EXPECT_EQ(first + "T338 " + best + "T340 " + std::string(formatDurationText(70).c_str()) + "\n",
+    EXPECT_EQ(first + "T338 " + best + "T340 1 T39 10T44\n",
               std::string(FreePlayGame::replayMessage(history, id, 70000).c_str()));
 }
 

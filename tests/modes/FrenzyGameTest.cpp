@@ -7,8 +7,7 @@
 #include "board/Board.h"
 #include "modes/FrenzyBests.h"
 #include "modes/FrenzyGame.h"
-#include "modes/FrenzyLevelTable.h"
-#include "modes/FrenzyMedals.h"
+#include "modes/ChallengeRules.h"
 #include "graphics/AnimationList.h"
 #include "tests/board/BoardTestSupport.h"
 #include "tests/modes/PopupGameFixture.h"
@@ -87,7 +86,9 @@ TEST_F(FrenzyGameTest, FirstLevelStartsWithItsQuotaHintsAndTheFirstDropTwoSecond
     EXPECT_EQ(game->movesLeft(), 40);
     EXPECT_EQ(game->hintsLeft(), 3);
     EXPECT_EQ(game->nextColour(), -1);
-    EXPECT_EQ(game->nextSpawnTime, clock + 2000 + game->intervalMs);
+    // Level 1 drops every 1450 + 1000 x 7 ms (its pace, 7.5, in whole seconds) on a board not yet played.
+    EXPECT_EQ(game->intervalMs, 8450);
+    EXPECT_EQ(game->nextSpawnTime, clock + 2000 + 8450);
 
     gGameHost = nullptr;   // the game makes its own board
     game->startLevel();
@@ -119,8 +120,9 @@ TEST_F(FrenzyGameTest, AChainStoppedByAnotherColourKeepsTheQuotaButPullsTheDropA
     ASSERT_FALSE(host.movesMade.back()) << "the push stops at the furball of colour 2";
     EXPECT_EQ(game->movesLeft(), 40);
     EXPECT_EQ(game->clearedTotal, 1);
-    EXPECT_EQ(game->nextSpawnTime, due - int(game->movePull() * float(game->intervalMs)));
-    EXPECT_LT(game->nextSpawnTime, due);
+    // Level 1 pulls by 0.39 of the 8450 ms interval, and more on a board short of its 18 furballs: five are
+    // 13, 8 and 3 short of its three marks, + 0.011, 0.019 and 0.026 each: 0.763 of the interval.
+    EXPECT_EQ(game->nextSpawnTime, due - 6447);
     EXPECT_TRUE(game->canUndo()) << "a new move makes undo possible again";
 }
 
@@ -194,7 +196,7 @@ TEST_F(FrenzyGameTest, ClearedQuotaFreezesTheTimeKeepsTheBestAndAnswersLeadOn)
         ASSERT_EQ(gMenuStack.size(), 1) << "one popup";
         EXPECT_EQ(gFrenzyBests.best(1), 65000);
         EXPECT_EQ(popup()->newBest, round == 0) << "an equal time keeps the best";
-        EXPECT_EQ(popup()->grade, frenzyMedalForTime(1, 65000, settings, gAbSettings, nullptr));
+        EXPECT_EQ(popup()->grade, kMedalGold) << "65 s is within level 1's gold par of 80 s";
         answer(game.get(), 0);   // replay
         EXPECT_EQ(game->level, 1);
     }
@@ -214,7 +216,7 @@ TEST_F(FrenzyGameTest, ClearedQuotaFreezesTheTimeKeepsTheBestAndAnswersLeadOn)
     game->tick();
     answer(game.get(), 1);   // next level
     EXPECT_EQ(game->level, 2);
-    EXPECT_EQ(game->movesLeft(), frenzyLevelQuota(2, settings, gAbSettings));
+    EXPECT_EQ(game->movesLeft(), 35) << "level 2's quota";
     EXPECT_EQ(gAbSettings.counter(StatFLevNotRep), 1);
     EXPECT_EQ(gAbSettings.counter(StatLevelF), 2) << "level 1 was passed already";
 }

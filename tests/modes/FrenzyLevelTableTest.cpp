@@ -93,8 +93,8 @@ TEST_F(FrenzyLevelTableTest, PaceAndPullAdjustmentsInSinglePrecision)
 {
     ab.fsi = 2;
     FrenzyLevelRow level3 = frenzyLevelParams(3, ab);
-    EXPECT_EQ(level3.pace, 7.0f - 2.0f * (0.36f - 0.29f));
-    EXPECT_EQ(level3.pull, 0.29f + (0.36f - 0.29f) * 0.5f);
+    EXPECT_FLOAT_EQ(level3.pace, 6.86f);   // 7 less twice the pull above 0.29
+    EXPECT_FLOAT_EQ(level3.pull, 0.325f);  // and half of it kept
     EXPECT_EQ(frenzyLevelParams(2, ab).pace, 8.0f);   // pull 0.29 is not above the pivot
     ab.fsi = 1;
     EXPECT_EQ(frenzyLevelParams(3, ab).pace, 7.0f);

@@ -106,10 +106,10 @@ TEST_F(FrenzyPacingTest, MovePull)
     EXPECT_EQ(frenzyMovePull(1, 1, FrenzyBoardView(), ab), 0.39f);
     EXPECT_EQ(frenzyMovePull(1, 1, board(18), ab), 0.39f);
     EXPECT_FLOAT_EQ(frenzyMovePull(1, 1, board(17), ab), 0.401f);
-    EXPECT_FLOAT_EQ(frenzyMovePull(1, 1, board(7), ab), 0.39f + 0.011f * 11 + 0.019f * 6 + 0.026f);
+    EXPECT_FLOAT_EQ(frenzyMovePull(1, 1, board(7), ab), 0.651f);   // 11, 6 and 1 short of 18, 13 and 8
     EXPECT_EQ(frenzyMovePull(1, 1, board(29), ab), 0.39f);
     EXPECT_FLOAT_EQ(frenzyMovePull(1, 1, board(30), ab), 0.386f);
-    EXPECT_FLOAT_EQ(frenzyMovePull(1, 1, board(34), ab), 0.39f - 0.02f - 0.007f);
+    EXPECT_FLOAT_EQ(frenzyMovePull(1, 1, board(34), ab), 0.363f);
     EXPECT_EQ(frenzyMovePull(1, 1, board(200), ab), 0.01f);
 
     EXPECT_EQ(frenzyMovePull(-1, 0, board(3), ab), 0.34f);

@@ -114,12 +114,12 @@ TEST(PraiseTimingTest, OpacityAndMotionAlongTheWay)
     const Motion motions[] = {
         {425, 0, false, 1.0f, 0.0f},
         {850, 1, false, 2.0f, 0.0f},
-        {170, 3, false, 0.9f * 0.4f, 0.0f},
-        {680, 3, false, 0.9f * (0.8f + 0.7f * 0.8f), 0.0f},
-        {20, 4, false, 0.95f, 18.0f - 0.2f - 0.000008333333f * 400},
-        {600, 4, false, 1.0f, 18.0f - 6.0f - 3.0f},
-        {276, 0, true, 2.0f * 276 * 0.0018099548f, 0.0f},
-        {1105, 0, true, 2.0f * (1.0f + 0.8f * (1105 * 0.0018099548f - 1.0f)), 0.0f},
+        {170, 3, false, 0.36f, 0.0f},
+        {680, 3, false, 1.224f, 0.0f},
+        {20, 4, false, 0.95f, 17.7967f},
+        {600, 4, false, 1.0f, 9.0f},
+        {276, 0, true, 0.9991f, 0.0f},   // the slow zoom reaches double size at 552.5 ms
+        {1105, 0, true, 3.6f, 0.0f},
     };
     for (const Motion& m : motions) {
         const PraiseMotion got = praiseMotion(m.elapsed, m.variation, m.slow);
