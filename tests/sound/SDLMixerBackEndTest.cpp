@@ -78,6 +78,7 @@ TEST_F(SDLMixerTest, EveryShippedFileLoadsAndPlays) {
         SCOPED_TRACE(name);
         SDLMixerSoundManager music;
         music.init();
+        MixerHeld held;  // tunes last 5 s or more, but no stall may end one before its checks either
         music.loadMusic(dataFile(name), kMusicExtension, 0.5f);
         music.playMusic();
         EXPECT_TRUE(music.isMusicPlaying());  // pending: the worker has not loaded it yet
