@@ -66,6 +66,9 @@ def check(expected, output, status):
     """What is wrong with a run, one message a fault; empty when every figure is there."""
     lines = output.splitlines()
     faults = []
+    if not expected:
+        # A figures file of comments alone would pass any output, a benchmark that printed nothing included.
+        faults.append("the figures file names no line")
     if status != 0:
         faults.append(f"the benchmark ended with status {status}")
     faults += [f"no line like: {line}" for line in missing_figures(expected, lines)]
@@ -92,6 +95,9 @@ def self_test():
         faults = check(expected, output, status)
         if len(faults) != wanted:
             wrong.append(f"{what}: wanted {wanted} faults, got {faults}")
+    for what, output in [("an empty figures file", whole), ("an empty figures file, no output", "")]:
+        if len(check([], output, 0)) != 1:
+            wrong.append(f"{what}: wanted 1 fault, got {check([], output, 0)}")
     for line in wrong:
         print("self-test: " + line)
     return 1 if wrong else 0

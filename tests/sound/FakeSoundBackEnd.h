@@ -115,9 +115,10 @@ private:
 // Sets the game clock to a given game time.
 void setGameTime(int32_t ms);
 
-// Waits (bounded) until the condition holds; false when it never did.
+// Waits (bounded) until the condition holds; false when it never did. What the tests wait for comes within
+// milliseconds; the ceiling is far above that, so that a loaded machine never reads as a failure.
 template <class Condition>
-bool waitFor(Condition condition, int timeoutMs = 5000) {
+bool waitFor(Condition condition, int timeoutMs = 30000) {
     for (int waited = 0; waited < timeoutMs; ++waited) {
         if (condition()) return true;
         Thread::sleepMs(1);

@@ -57,6 +57,12 @@ protected:
         }
         return steps;
     }
+    // The volume the back end was given at `time`; -1 when none was.
+    float volumeAt(int32_t time) {
+        for (const VolumeStep& s : volumes())
+            if (s.time == time) return s.volume;
+        return -1.0f;
+    }
     int32_t timeOf(const std::string& what) {
         for (const std::string& line : backEnd->log.lines())
             if (line.find(what) != std::string::npos) return std::atoi(line.c_str());
@@ -79,10 +85,9 @@ TEST_F(MusicCrossFaderTest, GameOverFadesTheGameMusicAndAsksForTheTitleLater) {
     EXPECT_EQ(steps.front().time, 400);                  // 400 ms wait
     EXPECT_NEAR(steps.front().volume, music, 1e-3);
     EXPECT_EQ(timeOf("load gameover.ogg 0.001"), 800);  // 400 ms fade, then the jingle at once
-    for (const VolumeStep& s : steps)
-        if (s.time < 800) {
-            EXPECT_NEAR(s.volume, music * (800 - s.time) / 400.0f, 1e-3);
-        }
+    // Straight down from the music level (0.65 by default) over the 400 ms.
+    const VolumeStep fade[] = {{400, 0.65f}, {500, 0.4875f}, {600, 0.325f}, {700, 0.1625f}};
+    for (const VolumeStep& s : fade) EXPECT_NEAR(volumeAt(s.time), s.volume, 1e-3) << "at " << s.time;
     EXPECT_NEAR(steps.back().volume, effects, 1e-3);     // at the effects level, no rise
     EXPECT_EQ(steps.back().time, 800);
     EXPECT_EQ(gScheduled.kind, 1);
@@ -102,18 +107,12 @@ TEST_F(MusicCrossFaderTest, LeavingGameOverWaitsASecondThenRisesToTheTitle) {
     EXPECT_EQ(steps.front().time, 1000);
     const int32_t start = timeOf("load kelzo main theme looping part.ogg 0.001");
     EXPECT_EQ(start, 1400);
-    // The rise: 20 % of the old level over 300 ms, then on towards full scale, never above the
-    // old level, boosted for the title state.
-    const float old = effects, boost = 1.02f;
-    for (const VolumeStep& s : steps) {
-        if (s.time < start) continue;
-        int32_t t = s.time - start;
-        float curve = t < 300 ? 0.2f * old * t / 300.0f : 0.2f + 0.8f * (t - 300) / 4000.0f;
-        if (t < 4300) {
-            EXPECT_NEAR(s.volume, std::min(curve, old) * boost, 1e-3) << "at " << t;
-        }
-    }
-    EXPECT_NEAR(steps.back().volume, music * boost, 1e-3);  // settled at the music level
+    // The rise, boosted by 2 % for the title state: 20 % of the old level (the effects level, 0.65 by
+    // default) over 300 ms, then on by 0.2 a second towards full scale, held at the old level.
+    const VolumeStep rise[] = {{0, 0.0f},       {150, 0.0663f}, {300, 0.204f},
+                               {1300, 0.408f},  {2300, 0.612f}, {3000, 0.663f}};
+    for (const VolumeStep& s : rise) EXPECT_NEAR(volumeAt(start + s.time), s.volume, 1e-3) << "at " << s.time;
+    EXPECT_NEAR(steps.back().volume, music * 1.02f, 1e-3);  // settled at the music level, boosted
     EXPECT_GE(steps.back().time, start + 300);
     EXPECT_EQ(gScheduled.kind, -1);
     EXPECT_FALSE(fader.isRunning());

@@ -32,6 +32,17 @@ TEST(MixerVolume, IsTheIntegerPartOfVolumeTimes128) {
     for (const auto& c : cases) EXPECT_EQ(mixerVolume(c.volume), c.units) << c.volume;
 }
 
+// Holds the mixer's thread between two of its passes while a test looks at what is playing: on the dummy driver
+// samples play on in real time, and the shortest effect (a fifth of a second) could end while a loaded machine
+// keeps the test's own thread waiting. The mixer's own calls take the same lock again, which SDL allows.
+class MixerHeld {
+public:
+    MixerHeld() { SDL_LockAudio(); }
+    ~MixerHeld() { SDL_UnlockAudio(); }
+    MixerHeld(const MixerHeld&) = delete;
+    MixerHeld& operator=(const MixerHeld&) = delete;
+};
+
 class SDLMixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,6 +68,7 @@ TEST_F(SDLMixerTest, EveryShippedFileLoadsAndPlays) {
         SDLMixerSound sound;
         sound.load(dataFile(name), kEffectExtension, 1.0f, false);
         ASSERT_TRUE(sound.isLoaded());
+        MixerHeld held;
         sound.play();
         EXPECT_TRUE(sound.isPlaying());
         sound.stop();
@@ -66,6 +78,7 @@ TEST_F(SDLMixerTest, EveryShippedFileLoadsAndPlays) {
         SCOPED_TRACE(name);
         SDLMixerSoundManager music;
         music.init();
+        MixerHeld held;  // tunes last 5 s or more, but no stall may end one before its checks either
         music.loadMusic(dataFile(name), kMusicExtension, 0.5f);
         music.playMusic();
         EXPECT_TRUE(music.isMusicPlaying());  // pending: the worker has not loaded it yet
@@ -167,6 +180,7 @@ TEST_F(SDLMixerTest, ASoundNeverCutsOffAnotherThatTookItsChannel) {
     SDLMixerSound first, second;
     first.load(dataFile("beat stage"), kEffectExtension, 1.0f, false);
     second.load(dataFile("yay"), kEffectExtension, 1.0f, false);
+    MixerHeld held;  // neither sample may end on its own while the channel changes hands
     first.play();
     EXPECT_TRUE(first.isPlaying());
     second.play();  // no free channel
@@ -200,8 +214,11 @@ TEST_F(SDLMixerTest, TheMixerRunsASoundsFiltersAndTheManagerPlaysMusic) {
     CallCountingFilter filter;
     hint->addFilter(&filter);
     hint->reset();
-    hint->play(false, 0);
-    EXPECT_TRUE(hint->isPlaying());
+    {
+        MixerHeld held;
+        hint->play(false, 0);
+        EXPECT_TRUE(hint->isPlaying());
+    }
     EXPECT_TRUE(waitFor([&] { return filter.calls > 0; }));
 
     manager.setMusic(dataFile(kTunes[0]), kMusicExtension, 0.5f);

@@ -86,20 +86,29 @@ TEST_F(ButtonTest, FittedButtonIsAtLeastItsMinimumAndElseTheCaptionAndItsEnds)
 
 TEST_F(ButtonTest, LargeCaptionShrinksOnceOrTwiceAndLongOnesAreNudged)
 {
+    // The large style holds 255 px of caption (210 beside the chevron) and nudges one within 9 px of that by
+    // half of (width - room + 10), at most 5; a caption over the room is shrunk a point, and a second when
+    // still over, then nudged by its shrunk width.
     struct Case {
         const char* what;
         int widthAt18;       // the caption is chosen with this width at the style's 18 points (0: see widthAt17)
         int widthAt17;
         bool chevron;
-        int fontSize, captionY, captionShift;
+        int fontSize, captionY;
+        int widthShown;      // the caption's width at the size drawn
+        int captionShift;
     } cases[] = {
-        {"fits, short", 200, 0, false, 18, 11, 0},
-        {"fits, nudged", 250, 0, false, 18, 11, 2},
-        {"fits at the limit", 255, 0, false, 18, 11, 5},
-        {"fits beside the chevron, nudged", 205, 0, true, 18, 11, 2},
-        {"over by one with the chevron", 211, 0, true, 17, 12, -1},
-        {"over by one", 256, 0, false, 17, 12, -1},
-        {"still over at 17", 0, 258, false, 16, 12, -1},
+        {"fits, short", 200, 0, false, 18, 11, 200, 0},
+        {"fits, nudged", 250, 0, false, 18, 11, 250, 2},
+        {"fits at the limit", 255, 0, false, 18, 11, 255, 5},
+        {"fits beside the chevron, nudged", 205, 0, true, 18, 11, 205, 2},
+        {"over by one with the chevron", 211, 0, true, 17, 12, 199, 0},
+        {"over with the chevron, nudged at 17", 218, 0, true, 17, 12, 206, 3},
+        {"over by one", 256, 0, false, 17, 12, 242, 0},
+        {"over, nudged at 17", 266, 0, false, 17, 12, 251, 3},
+        {"still over at 17", 0, 258, false, 16, 12, 244, 0},
+        {"still over at 17, nudged at 16", 0, 268, false, 16, 12, 254, 4},
+        {"over even at 16: no third shrink, the most nudge", 0, 270, false, 16, 12, 256, 5},
     };
     for (const Case& c : cases) {
         const std::string caption = c.widthAt18 ? captionOfWidth(c.widthAt18, 18) : captionOfWidth(c.widthAt17, 17);
@@ -110,13 +119,8 @@ TEST_F(ButtonTest, LargeCaptionShrinksOnceOrTwiceAndLongOnesAreNudged)
         button.setPosition(20, 100, 20, 100);
         EXPECT_EQ(c.fontSize, button.fontSize) << c.what;
         EXPECT_EQ(c.captionY, button.captionY) << c.what;
-        EXPECT_EQ(widthOf(caption, c.fontSize), button.captionWidth) << c.what;
-        const int limit = c.chevron ? 210 : 255;
-        const int expectedShift = c.captionShift >= 0 ? c.captionShift
-                                  : button.captionWidth >= limit - 9
-                                      ? std::min(button.captionWidth - limit + 10, 10) / 2
-                                      : 0;
-        EXPECT_EQ(expectedShift, button.captionShift) << c.what;
+        EXPECT_EQ(c.widthShown, button.captionWidth) << c.what;
+        EXPECT_EQ(c.captionShift, button.captionShift) << c.what;
         EXPECT_EQ(281, button.picture.width);
     }
 }

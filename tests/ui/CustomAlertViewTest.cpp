@@ -78,11 +78,12 @@ protected:
 
 TEST(AlertPopInTest, ScaleGrowsOvershootsBouncesAndSettles)
 {
+    // A quarter sine up to 1.1 at 460 ms, a bounce down to 0.9 and back to 1 at 680 ms.
     struct Case {
         float t, scale;
-    } cases[] = {{-5, 0.0f},   {0, 0.0f},     {115, 1.1f * std::sin(3.14159265f / 8)},
-                 {230, 1.1f * std::sin(3.14159265f / 4)},  {460, 1.1f}, {460 + 440.0f / 3, 0.9f},
-                 {680, 1.0f},  {681, 1.0f},   {5000, 1.0f}};
+    } cases[] = {{-5, 0.0f},   {0, 0.0f},     {115, 0.420952f}, {230, 0.777817f},
+                 {460, 1.1f},  {460 + 440.0f / 3, 0.9f},        {680, 1.0f},
+                 {681, 1.0f},  {5000, 1.0f}};
     for (const Case& c : cases)
         EXPECT_NEAR(c.scale, CustomAlertView::popInScale(c.t), 1e-4) << c.t;
     for (float t = 1; t < 2000; t += 1)
@@ -102,7 +103,7 @@ TEST_F(CustomAlertViewTest, PopsInAboutTheCentreAndAsksForFramesUntilSettled)
         int ms;
         float scale;
         int more;
-    } steps[] = {{0, 0.0f, 1}, {230, 1.1f * std::sin(3.14159265f / 4), 1}, {460, 1.1f, 1},
+    } steps[] = {{0, 0.0f, 1}, {230, 0.777817f, 1}, {460, 1.1f, 1},
                  {607, 0.9f, 1}, {680, 1.0f, 1}, {681, 1.0f, 1}, {900, 1.0f, 0}};
     for (const Step& s : steps) {
         gGameClock.current = start + s.ms;
@@ -279,7 +280,8 @@ TEST_F(CustomAlertViewTest, CompactAndWideChangeSpacesMarginsAndWidths)
 
 TEST_F(CustomAlertViewTest, CompactShiftsTheContentsTenPixelsDown)
 {
-    // Same contents height: compare the offset the frame gives with and without the shift.
+    // The contents are centred in the 485-px page with the frame's 32 px and put 9 px lower, and a compact alert
+    // 10 px lower still: with this alert's 138 px of rows, 10 + (485 - (138 + 32)) / 2 + 9 = 176.
     AlertOptions compact;
     compact.compact = 1;
     CustomAlertView* b = new CustomAlertView(nullptr, "Title", "Message", "OK", nullptr, nullptr, compact);
@@ -293,7 +295,8 @@ TEST_F(CustomAlertViewTest, CompactShiftsTheContentsTenPixelsDown)
         }
         innerHeight += h;
     }
-    EXPECT_EQ(10 + (485 - (innerHeight + 32)) / 2 + 9, b->contentOffsetY);
+    ASSERT_EQ(138, innerHeight) << "the rows of this alert";
+    EXPECT_EQ(176, b->contentOffsetY);
 }
 
 TEST_F(CustomAlertViewTest, TextsAreCutToTheirLastInkedRow)

@@ -32,10 +32,13 @@ protected:
         GlTest::TearDown();
     }
 
+    // A language whose file is missing loads no text, and every text then reads "?": checks of texts, fonts and
+    // layouts would pass on that, so a file not read is a failure.
     static void useLanguage(int id)
     {
         unloadLanguage();
         gLanguage = new Language(id);
+        EXPECT_GT(gLanguage->texts.size(), 0) << gLanguageNames[id] << ".txt was not read";
     }
 
     std::string previousFolder;

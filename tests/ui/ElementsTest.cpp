@@ -154,8 +154,13 @@ TEST_F(ElementsTest, MarginWrapperOwnsItsChildAndAddsUnscaledMargins)
     wrapper->setPosition(7, 8, 7.5f, 8.5f);
     EXPECT_EQ(7, child->placedX);
     EXPECT_FLOAT_EQ(8.5f, child->exactY);
+    // A wrapper takes no touches: its child is never asked, however it would answer.
+    child->answer = 5;
+    child->consumes = true;
     bool consumed = false;
     EXPECT_EQ(-1, wrapper->handleTouch(TouchDown, 101, 201, &consumed));
+    EXPECT_FALSE(consumed);
+    EXPECT_EQ(0, child->touches);
 }
 
 // The glow is stretched over the size its owner gives it, so a tall area lights from top to foot.

@@ -176,12 +176,11 @@ TEST_F(MenuBubbleTest, AnchoredBubbleCarriesItsTail)
     std::unique_ptr<MenuBubble> b(createMenuBubble(String(kTwoLines), 40, 300, 0, 220, 600, 1.0f, 0));
     const ViewChild& tail = b->view.children[b->view.children.size() - 1];
     ASSERT_NE(dynamic_cast<BubbleTail*>(tail.element.get()), nullptr);
-    BubbleLayout expected = layoutBubble(*b->style, b->frameWidth, b->frameHeight, -1, 26);
-    EXPECT_EQ(b->viewX, expected.x);
     EXPECT_EQ(b->viewX, 40 - 12) << "anchor near the left edge";
     EXPECT_EQ(b->viewY, 300 - 7 - b->frameHeight);
-    EXPECT_EQ(tail.x, expected.tailX);
-    EXPECT_EQ(tail.y, expected.tailY);
+    // Above its anchor, in the left half: the tail's picture starts 3 px left of and 9 px above the anchor.
+    EXPECT_EQ(b->viewX + tail.x, 40 - 3);
+    EXPECT_EQ(b->viewY + tail.y, 300 - 9);
     EXPECT_FLOAT_EQ(tail.angle, -45.0f);
     EXPECT_TRUE(static_cast<BubbleTail*>(tail.element.get())->mirrored);
 

@@ -152,14 +152,14 @@ TEST_F(SharedPicturesTest, HighlightAndBrightness)
     const PixelView b = bright.pixelView(0), d = dim.pixelView(0);
     const RGBA lit = b.pixels[10 * b.stride + 20];
     // Wood (20, 10, 200) with (100, 100, 100) at alpha 128 over it: (c x 127 + 100 x 128) / 255.
-    EXPECT_EQ((20 * 127 + 100 * 128) / 255, lit.r);
-    EXPECT_EQ((10 * 127 + 100 * 128) / 255, lit.g);
-    EXPECT_EQ((200 * 127 + 100 * 128) / 255, lit.b);
+    EXPECT_EQ(60, lit.r);
+    EXPECT_EQ(55, lit.g);
+    EXPECT_EQ(149, lit.b);
     EXPECT_EQ(255, lit.a);
     // Half brightness: times (int)(0.5 x 255) = 127, shifted by 8.
     const RGBA dimmed = d.pixels[10 * d.stride + 20];
-    EXPECT_EQ((lit.r * 127) >> 8, dimmed.r);
-    EXPECT_EQ((lit.b * 127) >> 8, dimmed.b);
+    EXPECT_EQ(29, dimmed.r);
+    EXPECT_EQ(73, dimmed.b);
 }
 
 }  // namespace

@@ -157,19 +157,21 @@ TEST_F(TiledMenuTest, ShadowFollowsTheScaleAndTheContentsDrawOverTheFrame)
 {
     TestMenu menu([](TestMenu& m) { addFake(m, 0, 200, 30); });
     menu.build(0, true, 50);
-    // Away from the frame only the shadow dims the white screen.
+    // Away from the frame only the shadow dims the white screen: 80 of 255 at full strength, which it keeps from
+    // a zoom of 1 / 1.3 on, grows to with the zoom below that, and loses with the menu's opacity.
     struct Case {
         float scale;
         float alpha;
-    } cases[] = {{1.0f, 1.0f}, {0.5f, 1.0f}, {0.2f, 1.0f}, {1.0f, 0.5f}};
+        float darkness;
+    } cases[] = {{1.0f, 1.0f, 0.314f}, {0.8f, 1.0f, 0.314f}, {0.5f, 1.0f, 0.204f}, {0.2f, 1.0f, 0.082f},
+                 {1.0f, 0.5f, 0.157f}};
     for (const Case& c : cases) {
         clearFrame(1, 1, 1, 1);
         menu.inner.scaleX = c.scale;
         menu.inner.alpha = c.alpha;
         menu.render();
         const float darkness = 1.0f - pixel(2, 2).r / 255.0f;
-        const float expected = std::min(1.3f * c.scale, 1.0f) * c.alpha * (80.0f / 255.0f);
-        EXPECT_NEAR(expected, darkness, 0.02f) << c.scale << " " << c.alpha;
+        EXPECT_NEAR(c.darkness, darkness, 0.02f) << c.scale << " " << c.alpha;
     }
 }
 
@@ -282,11 +284,11 @@ TEST_F(TiledMenuTest, TwoLongCaptionsFallToSize14WithNarrowedButtons)
     });
     menu.build(0, true, 50);
     const Button* first = static_cast<Button*>(menu.cellChild(&menu.cellAt(0, 0))->element.get());
+    // Two captions of 150 px (140 at size 14) take the pair to size 14 with its margins 4 px in.
+    ASSERT_EQ(140, menuTextWidth(caption.c_str(), 14)) << "the caption's width at size 14";
     EXPECT_EQ(-1, first->options.fontSizeDelta);
-    EXPECT_LT(first->options.extraMargin, 0);
-    EXPECT_GE(first->options.extraMargin, -4);
-    const int at14 = menuTextWidth(caption.c_str(), 14);
-    EXPECT_EQ(at14 + 22 + 2 * first->options.extraMargin, menu.cellChild(&menu.cellAt(0, 0))->element->width());
+    EXPECT_EQ(-4, first->options.extraMargin);
+    EXPECT_EQ(140 + 22 - 2 * 4, menu.cellChild(&menu.cellAt(0, 0))->element->width());
 }
 
 TEST_F(TiledMenuTest, ButtonRowsStackLoneOrSideBySide)
@@ -424,11 +426,10 @@ TEST_F(TiledMenuTest, FittedParagraphShrinksOnlyWhenTooTall)
 
 TEST(FrameShadeTest, ShadeOpacityByExperimentValues)
 {
-    EXPECT_NEAR(0.1f + 0.255f + 0.15f - 3.0f * 250.0f / 3500.0f, CombinedMenuFrame::shadeAlpha(280, 300, 4, 3),
-                1e-5);
-    EXPECT_NEAR(0.29f, CombinedMenuFrame::shadeAlpha(280, 300, 4, 3), 0.01);
-    EXPECT_NEAR(0.1f + 0.255f, CombinedMenuFrame::shadeAlpha(280, 300, 4, 1), 1e-5) << "vll 1: no change";
-    EXPECT_NEAR(0.1f + 0.17f + 0.1f, CombinedMenuFrame::shadeAlpha(40, 50, 3, 2), 1e-5) << "small: no size term";
+    // 0.1, 0.085 for each vo past the first, 0.05 for each vll past 1, less vll x (side - 50) / 3500.
+    EXPECT_NEAR(0.290714f, CombinedMenuFrame::shadeAlpha(280, 300, 4, 3), 1e-5);
+    EXPECT_NEAR(0.355f, CombinedMenuFrame::shadeAlpha(280, 300, 4, 1), 1e-5) << "vll 1: no change";
+    EXPECT_NEAR(0.37f, CombinedMenuFrame::shadeAlpha(40, 50, 3, 2), 1e-5) << "small: no size term";
     EXPECT_FLOAT_EQ(0.0f, CombinedMenuFrame::shadeAlpha(300, 450, 3, 9)) << "never below 0";
     EXPECT_LT(CombinedMenuFrame::shadeAlpha(280, 300, 2, 3), 0.0f) << "vo 2: no shade";
     EXPECT_LT(CombinedMenuFrame::shadeAlpha(280, 300, -1, -1), 0.0f);
