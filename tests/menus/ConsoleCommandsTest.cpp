@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "Core/GameClock.h"
+#include "game/KelzoGame.h"
 #include "game/MainLoop.h"
 #include "game/PlatformState.h"
 #include "menus/ConsoleCommands.h"
+#include "menus/KelzoConsoleHost.h"
 #include "modes/ChallengeBests.h"
 #include "modes/FrenzyBests.h"
 #include "settings/AbTester.h"
@@ -316,18 +318,21 @@ TEST_F(ConsoleCommandsTest, ResetLeavesAFreshInstallationAndEndsTheLoop)
     writeFile("gameState.datx", "keep");   // not a player file
     writeFile("notes.txt", "keep");
 
-    run("bv.reset.all");
+    // The game's own console host, so the quit is the one the game asks for.
+    KelzoGame game;
+    KelzoConsoleHost gameHost(game);
+    ASSERT_FALSE(gPlatformState.quitRequested);
+    runConsoleCommand(String("bv.reset.all"), settings, engine, gameHost);
     for (const char* name : files)
         EXPECT_FALSE(fileExists(name)) << name;
     EXPECT_TRUE(fileExists("gameState.datx"));
     EXPECT_TRUE(fileExists("notes.txt"));
     EXPECT_TRUE(gSaveSuppressed);
-    EXPECT_EQ(host.quitRequested, 1);
     EXPECT_FALSE(mainLoopPass(nullptr)) << "the loop ends at its next pass";
 
     // Savers on the way out write nothing.
     settings.startLevel = 3;
-    run("bv.challenge.unlock 3");
+    runConsoleCommand(String("bv.challenge.unlock 3"), settings, engine, gameHost);
     EXPECT_FALSE(fileExists("personalBests.dat"));
 }
 

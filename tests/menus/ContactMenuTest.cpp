@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Core/GameClock.h"
 #include "Core/Language.h"
@@ -101,10 +102,12 @@ protected:
             menu.render();
     }
 
-    void serve(const std::string& plan)
+    void serve(const std::string& plan) { serve("loopback_http_server.py", {plan}); }
+    // Another server script of tests/support, with its arguments.
+    void serve(const std::string& script, const std::vector<std::string>& arguments)
     {
         server.reset();
-        server.reset(new LoopbackServer(plan));
+        server.reset(new LoopbackServer(script, arguments));
         ASSERT_TRUE(server->started());
         host = server->host();
         gSupportServerHost = host.c_str();
@@ -270,7 +273,7 @@ TEST_F(ContactMenuTest, OnlyWellFormedAddressesAreSent)
         }
         gMenuStack.deleteAllMenus();
     }
-    EXPECT_EQ(server->requests(posts).size(), (size_t)posts);
+    EXPECT_EQ(server->requests(posts + 1, 1000).size(), (size_t)posts) << "one post for each well-formed address";
 }
 
 TEST_F(ContactMenuTest, TheFormIsPostedWithTheGameFactsAndASuccessForgetsTheFeedback)
@@ -315,36 +318,35 @@ TEST_F(ContactMenuTest, AFailedSendKeepsTheFeedback)
     EXPECT_TRUE(storedForm().feedback == "hello");
 }
 
+// The server holds the form far longer than the sender's 25 s time-out: had a tap, a frame or Back waited for the
+// exchange, the send would have ended by the time they returned.
 TEST_F(ContactMenuTest, AHangingServerNeverHoldsTheWindowAndBackLeavesAtOnce)
 {
-    serve(R"([{"status": 200, "body": "Ok", "delay": 3.0}])");
-    gFeedbackSender.setTimeout(1);
+    serve("loopback_score_server.py", {"--modes", "hang", "--hang", "300", "--lifetime", "300"});
     std::unique_ptr<ContactMenu> menu = open();
     settle(*menu);
     type(menu->emailField, "kim@b.c");
     type(menu->feedbackField, "hello");
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(tap(*menu, ContactMenu::kTagSend), -1);
     EXPECT_EQ(tap(*menu, ContactMenu::kTagSend), -1) << "a second tap while sending posts nothing";
     for (int i = 0; i < 5; i++)
         EXPECT_EQ(menu->render(), 1) << "the spinner keeps the frames coming";
     EXPECT_EQ(tap(*menu, ContactMenu::kTagBack), 0);
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 900)
-        << "nothing above waited for the server";
-    EXPECT_TRUE(gFeedbackSender.isBusy());
+    EXPECT_TRUE(gFeedbackSender.isBusy()) << "no answer was taken";
+    EXPECT_FALSE(showFeedbackResult()) << "nor is one waiting: the send is still on its way";
+    EXPECT_EQ(server->requests(1, 30000).size(), 1u) << "the server holds the form";
     menu.reset();   // the screen goes; the send goes on
+    EXPECT_TRUE(gFeedbackSender.isBusy());
 
+    server.reset();   // the server goes away without a word
     bool shown = false;
-    for (int i = 0; i < 500 && !shown; i++) {
+    for (int i = 0; i < 3000 && !shown; i++) {
         shown = showFeedbackResult();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(shown) << "the answer shows over whatever screen is current";
     EXPECT_NE(dynamic_cast<CustomAlertView*>(gMenuStack.top()), nullptr);
-    EXPECT_EQ(server->requests(1).size(), 1u);
-    EXPECT_EQ(server->requests(2, 1500).size(), 1u) << "one attempt only";
-    EXPECT_TRUE(storedForm().feedback == "hello") << "the time-out kept the feedback";
+    EXPECT_TRUE(storedForm().feedback == "hello") << "the failed send kept the feedback";
 }
 
 TEST_F(ContactMenuTest, HoldingBackOverASecondRunsTheConsoleAndStillLeaves)

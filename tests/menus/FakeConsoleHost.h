@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/PlatformState.h"
 #include "menus/ConsoleHostI.h"
 
 struct ConsoleAlert {
@@ -35,11 +34,8 @@ public:
     void mailLogFile(int maxChars) override { mails.push_back("log " + std::to_string(maxChars)); }
     void mailErrorLog() override { mails.push_back("errors"); }
     void saveVariations() override { variationsSaved++; }
-    void requestQuit() override
-    {
-        quitRequested++;
-        gPlatformState.quitRequested = true;
-    }
+    // Only counted: ending the game's loop is the real host's part, tested through it.
+    void requestQuit() override { quitRequested++; }
 
     int gameType = -1;
     bool board = false;

@@ -130,11 +130,20 @@ TEST_F(FeedbackSenderTest, AHangingServerNeverHoldsUpTheCaller)
 
 TEST_F(FeedbackSenderTest, ShutDownCancelsTheSendInFlight)
 {
-    LoopbackServer* server = serve(R"([{"status": 200, "body": "Ok", "delay": 30}])");
+    // The server holds the form far longer than the sender waits, and the sender waits far longer than a cancel
+    // takes: a shut-down that merely outlasted the send would take the whole time-out.
+    const int timeoutSeconds = 60;
+    const double ceilingSeconds = 30.0;
+    LoopbackServer* server =
+        serve("loopback_score_server.py", {"--modes", "hang", "--hang", "300", "--lifetime", "300"});
     ASSERT_TRUE(server);
+    sender.setTimeout(timeoutSeconds);
     ASSERT_TRUE(sender.start("a@b.c", "hello", true));
-    ASSERT_EQ(server->requests(1).size(), 1u);
-    sender.shutDown();  // returns within moments, not after the 25 s time-out
+    ASSERT_EQ(server->requests(1, 30000).size(), 1u) << "the form reached the server before the shut-down";
+    const auto before = std::chrono::steady_clock::now();
+    sender.shutDown();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    EXPECT_LT(seconds, ceilingSeconds) << "the shut-down waited for the " << timeoutSeconds << " s time-out";
     EXPECT_FALSE(sender.isRunning());
     EXPECT_EQ(sender.takeResult(), FeedbackSender::Failed);
     EXPECT_FALSE(sender.start("a@b.c", "later", true)) << "nothing starts after shut-down";

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "menus/GameModeMenu.h"
@@ -382,10 +381,11 @@ TEST_F(GameModeMenuTest, TheNextMenuDeletesABubbleStillOpen)
 
 TEST_F(GameModeMenuTest, FrenzyStarPulses)
 {
+    // Bright as the menu opens, dimming at first, and bright again a beat of about 2.2 s later.
     struct Case {
         int32_t t;
         float alpha;
-    } cases[] = {{0, 0.208333f * (1.4f + (float)std::sin(90.0))}, {350, 0.208333f * (1.4f + (float)std::sin(91.0))}};
+    } cases[] = {{0, 0.47792f}, {350, 0.31375f}, {700, 0.12928f}, {2199, 0.47795f}};
     for (const Case& c : cases)
         EXPECT_NEAR(c.alpha, newStarGlowAlpha(c.t), 1e-4f) << c.t;
     float low = 1.0f, high = 0.0f;

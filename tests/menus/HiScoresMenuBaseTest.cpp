@@ -88,8 +88,7 @@ TEST_F(HiScoresLogicTest, WithOnlineScoresOffNoPromptOpensAndNothingIsSent)
     EXPECT_TRUE(framesUntil(*screen, [&] { return screen->noConnectionShown(); }));
     EXPECT_EQ(screen->emptyListText(), 501) << "online scores are off, not out of reach";
     EXPECT_FALSE(screen->busyShown());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(server->requests(0, 0).empty());
+    EXPECT_TRUE(server->requests(1, 500).empty()) << "a request reached the server";
 }
 
 TEST_F(HiScoresLogicTest, TheOnlineListIsBusyUntilTheFetchEndsThenSaysThereIsNoConnection)

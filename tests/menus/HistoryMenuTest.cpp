@@ -145,10 +145,10 @@ TEST_F(HistoryMenuTest, FacesComeFromThePuzzleAndNeverRepeatTheOneBefore)
     // Record cell (c, r) lies on board cell (6 - c, 7 - r); the variant is (5 id + 17 r + 9 c) mod 4.
     EXPECT_EQ(first[0].column, 6);
     EXPECT_EQ(first[0].row, 7);
-    EXPECT_EQ(first[0].variant, (5 * 50123) % 4);
+    EXPECT_EQ(first[0].variant, 3);
     EXPECT_EQ(first[8].column, 3);   // record (3, 3)
     EXPECT_EQ(first[8].row, 4);
-    EXPECT_EQ(first[8].variant, (5 * 50123 + 17 * 3 + 9 * 3) % 4);
+    EXPECT_EQ(first[8].variant, 1);
     EXPECT_EQ(first[9].column, 0);   // record (6, 7)
     EXPECT_EQ(first[9].row, 0);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -186,7 +185,9 @@ TEST_F(SettingsMenu2Test, ReleasingTheEffectsSliderPlaysOneHitTheMusicSliderNone
     menu->handleTouch(TouchUp, knobX(music) - 30, lineY(music));
     EXPECT_EQ(volumes.hits, 1);
     EXPECT_EQ(volumes.rampCancels, 2) << "each change of the music slider stops a fade-in";
-    EXPECT_NEAR(settings.sliderB, std::pow(0.5f - 30.0f / music->trackLength, 2.0f), 0.001f);
+    // 30 px left of the middle of the 250 px track shows 0.38 and stores its square.
+    EXPECT_NEAR(music->value, 0.38f, 0.001f);
+    EXPECT_NEAR(settings.sliderB, 0.1444f, 0.001f);
 }
 
 TEST_F(SettingsMenu2Test, TheFxRowFollowsItsVariation)
