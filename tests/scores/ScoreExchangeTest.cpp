@@ -19,16 +19,9 @@ TEST_F(ScoreServerTest, AFetchAsksAsTheSettingsSayAndStoresTheList)
 
     std::vector<LoggedRequest> gets = requestsOf("GET", 1);
     ASSERT_EQ(gets.size(), 1u);
+    // The hash of "5550" and the device, worked out apart from the game.
     EXPECT_EQ(pathOf(gets[0]), "/kelzo/top_scores_sql/?game_id=0&game_mode=1007&max_res=51&my_name=Bob"
-                               "&my_dev_id=0123456789abcdef&hash=" +
-                                   std::to_string(fetchHash([] {
-                                       ScoreQuery q;
-                                       q.gameMode = 2;
-                                       q.myScore = 5550;
-                                       q.deviceId = "0123456789abcdef";
-                                       return q;
-                                   }())) +
-                                   "&my_score=5550");
+                               "&my_dev_id=0123456789abcdef&hash=2300&my_score=5550");
     // Players 1..5 score 6000..5600: the player ranks 6th and is put in there.
     EXPECT_EQ(rowCount(), 52);
     EXPECT_EQ(rowName(4), "Player 5");
@@ -73,7 +66,8 @@ TEST_F(ScoreServerTest, OtherModesAskWithoutTheDeviceAndRankOnlyAfterTheUpload)
 
 TEST_F(ScoreServerTest, AFailedFetchLeavesTheRowsAndEnds)
 {
-    ASSERT_TRUE(startServer({"--modes", "normal,status,status,hang", "--hang", "3"}));
+    // The hanging server answers after a minute: only the one-second time-out ends a try sooner.
+    ASSERT_TRUE(startServer({"--modes", "normal,status,status,hang", "--hang", "60"}));
     fetcher.setTimeout(1);
     startFetch("", -1, 7, 2, 51);
     ASSERT_TRUE(waitUntil([&] { return resultsReady(); }));
@@ -82,7 +76,7 @@ TEST_F(ScoreServerTest, AFailedFetchLeavesTheRowsAndEnds)
     for (const char* what : {"status 500 twice", "no answer in time, twice"}) {
         startFetch("", -1, 7, 2, 201);
         EXPECT_FALSE(resultsReady()) << what;
-        ASSERT_TRUE(waitUntil([&] { return resultsReady(); }, 8000)) << what;
+        ASSERT_TRUE(waitUntil([&] { return resultsReady(); })) << what;
         EXPECT_EQ(rowCount(), 51) << what;
         EXPECT_EQ(rowName(50), "Player 51") << what;
     }
@@ -249,10 +243,11 @@ TEST_F(UploadTest, TheServerAcceptsOnlyTheRightHash)
 
 TEST_F(UploadTest, AHangingSubmitArrivesOnce)
 {
-    ASSERT_TRUE(startServer({"--modes", "hang", "--hang", "3"}));
+    // The server answers after a minute: only the one-second time-out ends the try sooner.
+    ASSERT_TRUE(startServer({"--modes", "hang", "--hang", "60"}));
     uploader.setTimeout(1);
     ASSERT_TRUE(startUpload());
-    ASSERT_TRUE(waitUntil([&] { return uploader.isDone(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return uploader.isDone(); }));
     EXPECT_TRUE(uploader.hasFailed());
     EXPECT_NE(table.pendingEntry(7), nullptr);
     EXPECT_EQ(requestsOf("POST", 2, 2500).size(), 1u);
@@ -320,7 +315,10 @@ TEST_F(UploadTest, AQuitBeforeTheReplyWaitsForItAndKeepsTheScoreAccepted)
 
 TEST_F(UploadTest, AQuitWaitsNoLongerThanItsLimitAndKeepsAnUnansweredScorePending)
 {
-    ASSERT_TRUE(startServer({"--modes", "hang", "--hang", "3"}));
+    // The server answers after a minute, within the upload's own time-out: only the quit's limit ends
+    // the wait sooner.
+    ASSERT_TRUE(startServer({"--modes", "hang", "--hang", "60"}));
+    uploader.setTimeout(120);
     ASSERT_TRUE(startUpload());
     EXPECT_FALSE(uploader.finishBeforeExit(table, 100));
     HiScoreTable nextRun;
@@ -344,7 +342,11 @@ TEST_F(ScoreServerTest, NothingIsSentWithOnlineScoresSwitchedOff)
 
 TEST_F(ScoreServerTest, ShutDownDoesNotWaitForAHangingServer)
 {
-    ASSERT_TRUE(startServer({"--modes", "hang", "--hang", "20"}));
+    // The server answers after 90 s, and neither worker gives up before: only the cancel ends their waits
+    // sooner.
+    ASSERT_TRUE(startServer({"--modes", "hang", "--hang", "90"}));
+    fetcher.setTimeout(120);
+    uploader.setTimeout(120);
     HiScoreEntry entry("Bob", 12, 1, true);
     ASSERT_TRUE(uploader.start(entry, 7, &listener, nullptr));
     startFetch("Bob", 12, 7, 2, 51);
@@ -356,7 +358,7 @@ TEST_F(ScoreServerTest, ShutDownDoesNotWaitForAHangingServer)
     fetcher.shutDown();
     uploader.shutDown();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_LT(seconds, 10.0) << "it waited for the server's 20 s";
+    EXPECT_LT(seconds, 30.0) << "it waited for the server";
     EXPECT_FALSE(fetcher.isRunning());
     EXPECT_FALSE(uploader.isRunning());
 

@@ -30,22 +30,23 @@ TEST(ListReply, RankFromTheLastWordOfLineZero)
         const char* body;
         int myScore;
         int myRank;
+        int rowCount;
     } cases[] = {
-        {"x 4\n", 500, 5},
-        {"x 4", -1, -1},              // no own score: the rank is not read
-        {"  some header 0  \nA,1", 7, 1},
-        {"header\nA,1", 7, -1},       // no blank
-        {"header -3\n", 7, -2},
-        {"header 4x\n", 7, -1},
-        {"header 1234567890\n", 7, -1},  // more than 9 digits
-        {"", 7, -1},
+        {"x 4\n", 500, 5, 0},
+        {"x 4", -1, -1, 0},              // no own score: the rank is not read
+        {"  some header 0  \nA,1", 7, 1, 1},
+        {"header\nA,1", 7, -1, 1},       // no blank
+        {"header -3\n", 7, -2, 0},
+        {"header 4x\n", 7, -1, 0},
+        {"header 1234567890\n", 7, -1, 0},  // more than 9 digits
+        {"", 7, -1, 0},
     };
     for (const Case& c : cases) {
         auto rows = freshRows();
         rows->myRank = 99;
         rows->storeReply(c.body, c.myScore, "");  // no name: no own row put in
         EXPECT_EQ(rows->myRank, c.myRank) << c.body;
-        EXPECT_EQ(rows->rowCount, c.body[0] && std::string(c.body).find(',') != std::string::npos ? 1 : 0) << c.body;
+        EXPECT_EQ(rows->rowCount, c.rowCount) << c.body;
     }
 }
 

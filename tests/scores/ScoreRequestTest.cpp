@@ -57,10 +57,10 @@ TEST(FetchRequest, KeysInTheirOrder)
     for (const Case& c : cases)
         EXPECT_EQ(str(fetchUrl(c.q, c.skip)), c.url) << c.what;
 
+    // The hash (of "3" and the device) worked out apart from the game.
     ScoreQuery encoded = query(2, 2, "Anna & Bob/\xc3\xa9", 3);
     EXPECT_EQ(str(fetchUrl(encoded, 0)), base + "&game_mode=1007&max_res=51&my_name=Anna%20%26%20Bob%2f%c3%a9"
-                                                "&my_dev_id=0123456789abcdef&hash=" +
-                                                std::to_string(fetchHash(encoded)) + "&my_score=3");
+                                                "&my_dev_id=0123456789abcdef&hash=586&my_score=3");
 }
 
 TEST(FetchRequest, HashCoversTheScoreAndTheDevice)
@@ -90,6 +90,7 @@ TEST(SubmitRequest, BodyAndHash)
     EXPECT_EQ(str(submitUrl(submission(0, "Bob"))), "http://127.0.0.1:8470/kelzo/submit_score/");
     const std::string common = "game_id=987654&game_mode=1001&device_id=0123456789abcdef";
     const std::string sample = "&extra_data=3%2c17%2c30017%2c41000%2c0%2c2%2c5*9%2c1%2c10001%2c500%2c0%2c2%2c0";
+    // The hashes worked out apart from the game.
     struct Case {
         int gameMode;
         const char* name;
@@ -98,8 +99,8 @@ TEST(SubmitRequest, BodyAndHash)
         {0, "Bob", common + "&user_name=Bob&score=4500&h=4193" + sample},
         {2, "Bob", common + "&user_name=Bob&score=4500&h=4193" + sample + "&act=U"},
         {6, "Bob", common + "&user_name=Bob&score=4500&h=4193" + sample + "&reverse=true"},
-        {2, "", common + "&user_name=&score=4500&h=" + std::to_string(submitHash(submission(2, ""))) + sample + "&act=D"},
-        {0, "A b", common + "&user_name=A%20b&score=4500&h=" + std::to_string(submitHash(submission(0, "A b"))) + sample},
+        {2, "", common + "&user_name=&score=4500&h=2647" + sample + "&act=D"},
+        {0, "A b", common + "&user_name=A%20b&score=4500&h=2133" + sample},
     };
     for (const Case& c : cases)
         EXPECT_EQ(str(submitBody(submission(c.gameMode, c.name))), c.body) << c.gameMode << " " << c.name;

@@ -5,6 +5,7 @@
 
 #include "Core/File.h"
 #include "Core/MemoryStream.h"
+#include "ScopedVariation.h"
 #include "TempDirTest.h"
 #include "settings/AbSettings.h"
 #include "settings/Settings.h"
@@ -477,15 +478,34 @@ TEST_F(AbSettingsTest, CountersByIndexAndName)
 TEST_F(AbSettingsTest, FailedSaveKeepsValuesAndReportsIt)
 {
     AbSettings ab("ff");
-    std::vector<unsigned char> before = readBytes("settings2b.dat");
-    remove("settings3.dat");
-    ASSERT_EQ(mkdir("settings3.dat", 0700), 0);   // cannot be replaced by a file
+    const std::vector<unsigned char> variations = readBytes("settings2b.dat");
+    const std::vector<unsigned char> counters = readBytes("settings3.dat");
+    // A folder stands where each file's temporary file goes: neither file can be replaced.
+    ASSERT_EQ(mkdir("settings2b.dat.tmp", 0700), 0);
+    ASSERT_EQ(mkdir("settings3.dat.tmp", 0700), 0);
     ab.setVariation("lvt", 5);
+    ab.count(StatMoved, 3);
     EXPECT_FALSE(ab.save());
     EXPECT_EQ(ab.lvt, 5);
-    rmdir("settings3.dat");
+    EXPECT_EQ(ab.counter(StatMoved), 3);
+    EXPECT_EQ(readBytes("settings2b.dat"), variations);
+    EXPECT_EQ(readBytes("settings3.dat"), counters);
+
+    // Once the way is clear, the next save writes both, as a later start reads them.
+    ASSERT_EQ(rmdir("settings2b.dat.tmp"), 0);
+    ASSERT_EQ(rmdir("settings3.dat.tmp"), 0);
     EXPECT_TRUE(ab.save());
-    EXPECT_NE(readBytes("settings2b.dat"), before);
+    {
+        AbSettings next("deadbeef");   // the files win over this device's draws
+        EXPECT_EQ(next.lvt, 5);
+        EXPECT_EQ(next.counter(StatMoved), 3);
+    }
+
+    // A folder in a file's own place fails the save as well.
+    remove("settings3.dat");
+    ASSERT_EQ(mkdir("settings3.dat", 0700), 0);
+    EXPECT_FALSE(ab.save());
+    ASSERT_EQ(rmdir("settings3.dat"), 0);
 }
 
 TEST_F(AbSettingsTest, ResetToAFreshInstallIsNotUndoneOnTheWayOut)
@@ -520,11 +540,15 @@ TEST_F(AbSettingsTest, GameFunctionsReadTheirVariations)
         EXPECT_EQ(ab.kindCountForLevel(c.level, c.count), c.kinds) << c.cpl << " " << c.level;
     }
     EXPECT_FALSE(ab.repickEnabled(2));
-    EXPECT_TRUE(modeHasLevels(1));
-    EXPECT_TRUE(modeHasLevels(6));
-    EXPECT_FALSE(modeHasLevels(0));
-    EXPECT_FALSE(modeHasLevels(4));
-    EXPECT_EQ(modeHasLevels(3), gAbSettings.ncm > 0);
+    // Mode 3 has levels only while the "ncm" experiment is on.
+    struct { int mode, ncm; bool levels; } modes[] = {
+        {0, 1, false}, {1, 0, true},  {2, 0, true},   {3, 1, true},  {3, 2, true},
+        {3, 0, false}, {3, -1, false}, {4, 1, false}, {5, 0, true}, {6, 0, true},
+    };
+    for (auto m : modes) {
+        ScopedVariation ncm(gAbSettings.ncm, m.ncm);
+        EXPECT_EQ(modeHasLevels(m.mode), m.levels) << "mode " << m.mode << ", ncm " << m.ncm;
+    }
 }
 
 } // namespace

@@ -43,8 +43,9 @@ TEST_F(ReportHostileTest, NoBadServerChangesTheVariationsOrTheirFiles)
         HostileServer server(s.name);
         ASSERT_TRUE(server.started());
         useServer(server);
-        // As the shutdown sends it: inline, one try, here with a one-second time-out.
-        engine->sendReport(ReportPauseOrExit, 1, 0, true, false);
+        // As the shutdown sends it: inline, one try. Every cut-off or garbled body starts with a line that
+        // would change "hw", were it taken for an answer.
+        engine->sendReport(ReportPauseOrExit, hostileTimeoutSeconds(s), 0, true, false);
         EXPECT_EQ(engine->fetchReport(0), s.answersWithABody) << "only a whole 200 reply is an answer";
         EXPECT_EQ(values(), before);
         EXPECT_EQ(readBytes("settings2b.dat"), variationFile);
@@ -59,16 +60,20 @@ TEST_F(ReportHostileTest, APausedGameAndItsShutdownDoNotWaitForAHangingServer)
         HostileServer server(scenario);
         ASSERT_TRUE(server.started());
         useServer(server);
-        auto start = std::chrono::steady_clock::now();
-        engine->countLaunch();  // a milestone: reported on the thread, 5 s time-out, two tries
+        // A report that waits up to a minute for the server holds the report thread: what comes after it
+        // waits its turn there.
+        engine->sendReport(ReportRunMilestone, 60, 0, true, true);
+        ASSERT_EQ(server.requests(1).size(), 1u);
         engine->saveAndReportPause();
-        EXPECT_LT(secondsSince(start), 1.0) << "the pause report goes to the report thread";
-        EXPECT_GE(server.requests(1).size(), 1u);
+        std::vector<LoggedRequest> requests = server.requests(2, 500);
+        EXPECT_EQ(requests.size(), 1u) << "the pause report was sent inline, not handed to the report thread";
+        EXPECT_TRUE(engine->isRunning());
 
-        start = std::chrono::steady_clock::now();
+        // Only the stop ends the thread's wait sooner than the minute.
+        const auto start = std::chrono::steady_clock::now();
         engine->stop();
         engine->stopAndWait();
-        EXPECT_LT(secondsSince(start), 2.0) << "the stop ends the thread's wait for the server";
+        EXPECT_LT(secondsSince(start), 30.0) << "the stop did not end the thread's wait for the server";
         EXPECT_FALSE(engine->isRunning());
     }
 }

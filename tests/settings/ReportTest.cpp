@@ -165,10 +165,12 @@ TEST_F(ReportTest, ServerReplyIsAppliedAndSaved)
 
 TEST_F(ReportTest, ReplyAfterStopIsDropped)
 {
-    LoopbackServer server(R"([{"status": 200, "body": "hw:A1E1", "delay": 0.5}])");
+    // The reply is held far longer than the stop takes to come, however busy the machine, and the
+    // report waits for it.
+    LoopbackServer server(R"([{"status": 200, "body": "hw:A1E1", "delay": 30}])");
     ASSERT_TRUE(server.started());
     useServer(server);
-    engine->sendReport(ReportRunMilestone, 5, 0, true, true);
+    engine->sendReport(ReportRunMilestone, 60, 0, true, true);
     ASSERT_EQ(server.requests(1).size(), 1u);
     engine->stop();
     EXPECT_EQ(engine->callback, nullptr);
@@ -262,30 +264,32 @@ TEST_F(ReportTest, ReportAskedForAsTheLastThreadEndsIsSent)
 
 TEST_F(ReportTest, FailedReportsChangeNothing)
 {
-    LoopbackServer slow(R"([{"status": 200, "body": "hw:A1E1", "delay": 1.5}, {"status": 500, "body": "hw:A1E1"}])");
+    // The first answer comes after 40 s, well inside the server's minute of life.
+    LoopbackServer slow(R"([{"status": 200, "body": "hw:A1E1", "delay": 40}, {"status": 500, "body": "hw:A1E1"}])");
     ASSERT_TRUE(slow.started());
     useServer(slow);
-    // Too slow for a one-second time-out.
-    engine->sendReport(ReportOnDemand, 1, 0, true, false);
-    EXPECT_FALSE(engine->fetchReport(-1));
+    engine->takeReport(ReportOnDemand, 1, true);
+    EXPECT_FALSE(engine->fetchReport(0)) << "a reply slower than the one-second time-out is no answer";
     // A server error is no answer either.
     EXPECT_FALSE(engine->fetchReport(0));
+    EXPECT_EQ(slow.requests(2).size(), 2u);
     EXPECT_EQ(engine->hw, 2);
     EXPECT_EQ(engine->findVariation("hw")->generation, 0);
 }
 
-TEST_F(ReportTest, PauseReportWithoutServerReturnsAtOnce)
+TEST_F(ReportTest, ExitReportWithoutServerReturnsAtOnce)
 {
     RefusingPort nobody;
     ASSERT_TRUE(nobody.ready());
     host = nobody.host();
     gStatisticsServerHost = host.c_str();
+    // The exit report's own time-out is 3 s; a minute here tells a refused connection, which ends the
+    // try at once, from a wait for the time-out, with room for a loaded machine.
+    engine->takeReport(ReportPauseOrExit, 60, true);
     auto start = std::chrono::steady_clock::now();
-    engine->saveAndReportExit();
+    engine->sendExitReport();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // The time-out is 3 s; a refused connection must not wait for it (it takes microseconds; the
-    // bound leaves room for a loaded machine).
-    EXPECT_LT(seconds, 2.0);
+    EXPECT_LT(seconds, 30.0) << "the refused connection waited for the time-out";
 }
 
 struct ReplyCase {

@@ -294,12 +294,17 @@ TEST_F(SettingsTest, FailedSaveKeepsTheRecordAndTheOldFile)
     ASSERT_TRUE(s.save());
     std::vector<unsigned char> saved = readBytes("settings.dat");
 
-    // The folder can no longer take the temporary file.
+    // A folder stands where the safe save puts its temporary file: the save of this very file fails.
+    ASSERT_EQ(mkdir("settings.dat.tmp", 0700), 0);
     s.startLevel = 12;
-    s.path = "missing-folder/settings.dat";
     EXPECT_FALSE(s.save());
     EXPECT_EQ(s.startLevel, 12);
-    EXPECT_EQ(readBytes("settings.dat"), saved);
+    EXPECT_EQ(readBytes("settings.dat"), saved) << "the old file is whole";
+
+    // Once the way is clear, the next save writes the newer choice.
+    ASSERT_EQ(rmdir("settings.dat.tmp"), 0);
+    EXPECT_TRUE(s.save());
+    EXPECT_EQ(Settings("settings.dat", "ff").startLevel, 12);
 
     // A path that names a folder cannot be replaced either.
     ASSERT_EQ(mkdir("taken", 0700), 0);
@@ -314,6 +319,7 @@ TEST_F(SettingsTest, OnlyTheOwningRecordWritesTheFile)
     Settings* owner = new Settings("settings.dat", "ff");
     owner->startLevel = 5;
     ASSERT_TRUE(owner->save());
+    const std::vector<unsigned char> saved = readBytes("settings.dat");
     {
         Settings copy(*owner);
         copy.startLevel = 2;
@@ -322,7 +328,8 @@ TEST_F(SettingsTest, OnlyTheOwningRecordWritesTheFile)
         assigned = *owner;
         assigned.startLevel = 3;
         EXPECT_EQ(assigned.path, owner->path);
-    }   // neither copy writes on its way out
+    }
+    EXPECT_EQ(readBytes("settings.dat"), saved) << "a copy wrote the file on its way out";
     owner->difficulty = 2;
     delete owner;   // the owner saves its newer choices
 

@@ -7,14 +7,18 @@ Scenarios (every connection gets the same treatment):
   refused         - nobody listens: the port is bound but never accepts, so a connect is refused
   silent          - accepts, reads the request, never answers
   byte_a_second   - a well-formed 200 reply of 100 body bytes, one byte a second
-  garbage         - 64 KiB of random bytes instead of HTTP, then closes
+  garbage         - 64 KiB of bytes instead of HTTP (the bait, then random ones), then closes
   huge            - a 200 reply of 50 MiB, sent as fast as the client takes it
   rows            - a 200 reply of 100,000 lines "Row <n>,<n>" after a "header 5" line
-  lying_length    - Content-Length 1000, 10 bytes of body, then closes
+  lying_length    - Content-Length 1000, the bait as body, then closes
   bad_chunk_size  - chunked, one good chunk, then a chunk size of 16 hex f's, then closes
   bad_chunk_text  - chunked, a chunk size that is no number, then the end chunk
   redirect        - 302 to another path of this server, no body
   close_mid_body  - Content-Length 200, 100 bytes, then closes
+
+Every body sent here but the "rows" one begins with the bait: lines that each of the game's readers would act
+on (an accepted upload, a row of a score list, an experiment's new value), so that a client which took a
+cut-off or garbled reply for an answer shows it in what it holds.
 
 It prints "PORT <n>" first, then "REQUEST <method> <path> -" per request (as loopback_http_server.py
 does). It stops by itself after 50 connections, after --lifetime seconds (60 by default), or when its
@@ -27,6 +31,7 @@ import threading
 
 MAX_CONNECTIONS = 50
 HEAD_LIMIT = 64 * 1024
+BAIT = b"Ok,1\nBait,1\nhw:A9E1\n"
 
 scenario = sys.argv[1] if len(sys.argv) > 1 else "silent"
 lifetime = float(sys.argv[sys.argv.index("--lifetime") + 1]) if "--lifetime" in sys.argv else 60.0
@@ -83,7 +88,7 @@ def answer(conn, port):
     if scenario == "silent":
         hold(conn, lifetime)
     elif scenario == "byte_a_second":
-        reply = head(200, "Content-Length: 100", "Connection: close") + b"r" * 100
+        reply = head(200, "Content-Length: 100", "Connection: close") + BAIT.ljust(100, b"r")
         conn.settimeout(1.0)
         for byte in reply:
             conn.sendall(bytes([byte]))
@@ -95,30 +100,31 @@ def answer(conn, port):
             if done.is_set():
                 return
     elif scenario == "garbage":
-        conn.sendall(random.Random(35).randbytes(64 * 1024))
+        conn.sendall(BAIT + random.Random(35).randbytes(64 * 1024 - len(BAIT)))
     elif scenario == "huge":
         size = 50 * 1024 * 1024
         conn.sendall(head(200, "Content-Length: %d" % size, "Connection: close"))
         block = (b"x" * 1023 + b"\n") * 64
-        for _ in range(size // len(block)):
+        conn.sendall(BAIT + block[len(BAIT):])
+        for _ in range(size // len(block) - 1):
             conn.sendall(block)
     elif scenario == "rows":
         body = "header 5\n" + "".join("Row %d,%d\n" % (n, 100000 - n) for n in range(100000))
         payload = body.encode()
         conn.sendall(head(200, "Content-Length: %d" % len(payload), "Connection: close") + payload)
     elif scenario == "lying_length":
-        conn.sendall(head(200, "Content-Length: 1000", "Connection: close") + b"header\nA,1")
+        conn.sendall(head(200, "Content-Length: 1000", "Connection: close") + BAIT)
     elif scenario == "bad_chunk_size":
         conn.sendall(head(200, "Transfer-Encoding: chunked", "Connection: close") +
-                     b"5\r\nhello\r\nffffffffffffffff\r\nabc\r\n")
+                     b"%x\r\n%s\r\nffffffffffffffff\r\nabc\r\n" % (len(BAIT), BAIT))
     elif scenario == "bad_chunk_text":
         conn.sendall(head(200, "Transfer-Encoding: chunked", "Connection: close") +
-                     b"zz\r\nhello\r\n0\r\n\r\n")
+                     b"zz\r\n" + BAIT + b"\r\n0\r\n\r\n")
     elif scenario == "redirect":
         conn.sendall(head(302, "Location: http://127.0.0.1:%d/elsewhere" % port, "Content-Length: 0",
                           "Connection: close"))
     elif scenario == "close_mid_body":
-        conn.sendall(head(200, "Content-Length: 200", "Connection: close") + b"h" * 100)
+        conn.sendall(head(200, "Content-Length: 200", "Connection: close") + BAIT.ljust(100, b"h"))
 
 
 def serve(conn, port):
