@@ -12,8 +12,7 @@ TEST(Hash, ChecksumsOnKnownValues)
     const Case cases[] = {
         {"", 7, 2143},
         {"a", 91, 4414},
-        // "ab": (91*13 + 98*17) % 97 = 2849 % 97; (4414*1559 + 98*1951) % 4463
-        {"ab", (91 * 13 + 98 * 17) % 97, (4414 * 1559 + 98 * 1951) % 4463},
+        {"ab", 36, 3232},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hashMod97(String(c.text)), c.mod97) << c.text;
@@ -26,9 +25,9 @@ TEST(Hash, ChecksumsOnKnownValues)
 
 TEST(Hash, HighBytesCountUnsigned)
 {
-    // 0xFF as 255: (255*17 + 91) % 97 = 4426 % 97 = 61; a signed byte would differ.
-    EXPECT_EQ(hashMod97("\xff"), (255 * 17 + 91) % 97);
-    EXPECT_EQ(hashMod4463("\xff"), (255 * 1951 + 3340937) % 4463);
+    // Taken as 255; a byte taken as -1 gives other values.
+    EXPECT_EQ(hashMod97("\xff"), 61);
+    EXPECT_EQ(hashMod4463("\xff"), 262);
 }
 
 TEST(Hash, LongerTextsMatchValuesWorkedOutElsewhere)
@@ -102,12 +101,15 @@ TEST(Random, ValuesStayInRange)
     EXPECT_EQ(weightedRandomChoice(0, 0), 1);
 }
 
-TEST(Random, FloatFollowsTheScaledFormula)
+// A draw is one value of rand() taken as a fraction of 2^31, times the range.
+TEST(Random, AFloatIsOneDrawOfRandScaledToTheRange)
 {
     srand(99);
-    int r = rand();
+    const int first = rand();
+    const int second = rand();
     srand(99);
-    EXPECT_EQ(randomFloat(10.0f), 10.0f * (static_cast<float>(r % 2147483647) * 4.656613e-10f));
+    EXPECT_FLOAT_EQ(randomFloat(10.0f), float(10.0 * first / 2147483648.0));
+    EXPECT_EQ(rand(), second) << "one value of rand() per draw";
 }
 
 TEST(Random, DistinctValuesFromTheRange)

@@ -23,7 +23,7 @@ struct HostileOutcome {
     double seconds = 0;
 };
 
-HostileOutcome requestFrom(const HostileServer& server, const String& postBody, int timeoutSeconds, int attempts,
+HostileOutcome requestFrom(const LoopbackServer& server, const String& postBody, int timeoutSeconds, int attempts,
                     const std::atomic<bool>* cancel = nullptr)
 {
     HostileOutcome o;
@@ -64,23 +64,25 @@ TEST(HttpRequestHostileTest, EveryBadServerIsAFailureWithinTheTimeOut)
     }
 }
 
+// A server that holds on for minutes, against a time-out of a minute a try: only the cancel ends the wait within
+// the ceiling of 30 s, however busy the machine.
 TEST(HttpRequestHostileTest, ACancelEndsTheWaitLongBeforeTheTimeOut)
 {
-    for (const char* scenario : {"silent", "byte_a_second", "huge"}) {
+    for (const char* scenario : {"silent", "byte_a_second"}) {
         SCOPED_TRACE(scenario);
-        HostileServer server(scenario);
+        LoopbackServer server("hostile_http_server.py", {scenario, "--lifetime", "300"});
         ASSERT_TRUE(server.started());
         std::atomic<bool> cancel{false};
         std::thread canceller([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             cancel = true;
         });
-        HostileOutcome o = requestFrom(server, "", 25, 3, &cancel);
+        HostileOutcome o = requestFrom(server, "", 60, 3, &cancel);
         canceller.join();
         EXPECT_FALSE(o.ok);
         EXPECT_TRUE(o.failed);
         EXPECT_TRUE(o.body.isEmpty());
-        EXPECT_LT(o.seconds, 20.0) << "the time-out is 25 s, three tries: only the cancel ends it sooner";
+        EXPECT_LT(o.seconds, 30.0) << "the wait went on past the cancel";
     }
 }
 

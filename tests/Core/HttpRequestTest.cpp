@@ -152,28 +152,31 @@ TEST(HttpRequest, NobodyListening)
     EXPECT_TRUE(bad.hadFailure);
 }
 
-TEST(HttpRequest, ACancelEndsAHangingRequestAtOnce)
+// Without the cancel the request would wait a minute (its time-out, and the server's life; the reply would come
+// after 90 s) and try again: a ceiling of 30 s tells the cancel apart from that, on a busy machine too.
+TEST(HttpRequest, ACancelEndsAHangingRequest)
 {
-    LoopbackServer server(R"([{"status": 200, "body": "too late", "delay": 20}])");
+    LoopbackServer server(R"([{"status": 200, "body": "too late", "delay": 90}])");
     ASSERT_TRUE(server.started());
     std::atomic<bool> cancel{false};
     Outcome o;
-    auto started = std::chrono::steady_clock::now();
     std::thread caller([&] {
         String body("stale");
         httpRequest(&body, String(("http://" + server.host() + "/hang").c_str()), String(), &o.ok, &o.hadFailure,
-                    25, 2, &cancel);
+                    60, 2, &cancel);
         o.body = str(body);
     });
-    ASSERT_EQ(server.requests(1).size(), 1u) << "the request was sent before the cancel";
+    const bool sent = server.requests(1, 60000).size() == 1u;
+    const auto cancelled = std::chrono::steady_clock::now();
     cancel = true;
     caller.join();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_LT(seconds, 5.0) << "it did not wait for the 20 s reply nor try again";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count();
+    ASSERT_TRUE(sent) << "the request was sent before the cancel";
+    EXPECT_LT(seconds, 30.0) << "it waited for its time-out instead of ending at the cancel";
     EXPECT_FALSE(o.ok);
     EXPECT_TRUE(o.hadFailure);
     EXPECT_EQ(o.body, "");
-    EXPECT_EQ(server.requests(2, 300).size(), 1u);
+    EXPECT_EQ(server.requests(2, 300).size(), 1u) << "no second try after the cancel";
 }
 
 TEST(HttpRequest, ACancelledRequestIsNotSent)

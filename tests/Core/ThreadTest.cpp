@@ -29,11 +29,12 @@ protected:
     }
 };
 
-// Waits until `condition` holds, for at most about two seconds.
+// Waits until `condition` holds, for at most about thirty seconds: far above the normal wait, so a busy
+// machine does not fail it.
 template <typename Condition>
 bool waitFor(Condition condition)
 {
-    for (int i = 0; i < 2000 && !condition(); ++i)
+    for (int i = 0; i < 30000 && !condition(); ++i)
         Thread::sleepMs(1);
     return condition();
 }
@@ -76,17 +77,42 @@ TEST(Thread, SecondStartWhileRunningIsRefused)
     EXPECT_EQ(t.runs, 1);
 }
 
+namespace {
+
+// Flags outside the object, so they can be read once it is gone.
+std::atomic<bool> gWindingDownStarted{false};
+std::atomic<bool> gWindingDownEnded{false};
+
+// Takes a while to end once asked, and has no destructor of its own: its run() touches no member of its
+// own, so ~Thread alone must ask it to stop and wait for it.
+class WindingDownThread : public Thread {
+public:
+    WindingDownThread() : Thread("WindDownTest") {}
+
+protected:
+    void run() override
+    {
+        gWindingDownStarted = true;
+        while (!isStopRequested())
+            sleepMs(1);
+        sleepMs(100);
+        gWindingDownEnded = true;
+    }
+};
+
+}  // namespace
+
 TEST(Thread, DestructorStopsAndJoinsTheThread)
 {
-    std::atomic<int>* rounds = nullptr;
+    gWindingDownStarted = false;
+    gWindingDownEnded = false;
     {
-        CountingThread t;
-        rounds = &t.rounds;
+        WindingDownThread t;
         ASSERT_TRUE(t.start(15, 1));
-        ASSERT_TRUE(waitFor([&] { return *rounds > 0; }));
+        ASSERT_TRUE(waitFor([] { return gWindingDownStarted.load(); }));
+        EXPECT_FALSE(gWindingDownEnded);
     }
-    // Under AddressSanitizer a thread still touching the dead object would be reported here.
-    Thread::sleepMs(5);
+    EXPECT_TRUE(gWindingDownEnded) << "the object went before its thread had ended";
 }
 
 TEST(Thread, AThreadThatCannotBeMadeIsNotLeftRunning)

@@ -13,6 +13,7 @@
 #include "platform/ServerAddresses.h"
 #include "scores/HiScoreTable.h"
 #include "settings/Statistics.h"
+#include "tests/board/BoardTestSupport.h"
 #include "tests/game/GameTouchFixture.h"
 #include "tests/support/LinkCatcher.h"
 
@@ -97,10 +98,16 @@ TEST_F(AlertAnswersTest, EachAlertsButtonsDoWhatTheyOffer)
          [](KelzoGame& app, NotingGame&) { EXPECT_EQ(AlertGiveUpForHint, app.currentAlertId) << "no hint left"; }},
         {"hint declined", AlertConfirmHint, 0, kGameFreePlay, ScreenPlaying, nullptr,
          [](KelzoGame& app, NotingGame&) { EXPECT_EQ(-1, app.currentAlertId); }},
-        {"skip", AlertSkipPuzzle, 1, kGameArcade, ScreenPlaying, [] { gAbSettings.setCounter(StatSkippedPuz, 0); },
+        {"skip", AlertSkipPuzzle, 1, kGameArcade, ScreenPlaying,
+         [] {
+             ASSERT_TRUE(useShippedPuzzleStore());   // the next puzzle comes from the store
+             gAbSettings.setCounter(StatSkippedPuz, 0);
+         },
          [](KelzoGame&, NotingGame& g) {
              EXPECT_EQ(1, gAbSettings.counter(StatSkippedPuz));
-             EXPECT_NE(2, g.board ? g.board->furballCount() : -1) << "another puzzle";
+             ASSERT_FALSE(g.board.isNull());
+             EXPECT_EQ(g.level, levelOfPuzzleId(g.board->puzzleId)) << "another puzzle, of the game's level";
+             EXPECT_GT(g.board->furballCount(), 0);
          }},
         {"skip declined", AlertSkipPuzzle, 0, kGameArcade, ScreenPlaying, [] { gAbSettings.setCounter(StatSkippedPuz, 0); },
          [](KelzoGame&, NotingGame& g) {

@@ -21,11 +21,15 @@ TEST(FramePacerTest, KeepsTheRateButNeverCatchesUpWithABurst)
     EXPECT_EQ(FramePacer::nextDueUs(7 * period, 0), 8 * period);
 }
 
+// 10 ms while the player is active, 30 ms from a whole second without activity on.
 TEST(FramePacerTest, RestsLongerOnceNothingHappenedForASecond)
 {
-    EXPECT_EQ(FramePacer::restMs(5000000, 4500000), FramePacer::kIdleRestMs);
-    EXPECT_EQ(FramePacer::restMs(5000000, 4000000), FramePacer::kDeepIdleRestMs);
-    EXPECT_GT(FramePacer::kDeepIdleRestMs, FramePacer::kIdleRestMs);
+    struct Case {
+        int64_t sinceActivityUs;
+        int restMs;
+    } cases[] = {{0, 10}, {500000, 10}, {999999, 10}, {1000000, 30}, {60000000, 30}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FramePacer::restMs(5000000 + c.sinceActivityUs, 5000000), c.restMs) << c.sinceActivityUs;
 }
 
 TEST(FramePacerTest, FramesInARowAreHeldToSixtyASecond)

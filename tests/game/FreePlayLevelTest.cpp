@@ -105,8 +105,8 @@ TEST_F(FreePlayLevelTest, CleanSolvesCompleteTheLevelAndTheAnswerMovesOn)
     EXPECT_EQ(2, game.currentGame->level);
     EXPECT_EQ(2, settings.startLevel);
     EXPECT_FALSE(game.currentGame->levelPopupShown);
-    EXPECT_EQ(freePlayRequiredSolves(2, 15, 0), game.currentGame->hintsRemaining);
-    EXPECT_EQ(freePlayLevelSize(2, -1), game.puzzlesLeftInLevel());
+    EXPECT_EQ(1, game.currentGame->hintsRemaining) << "level 2 allows one hinted move";
+    EXPECT_EQ(3, game.puzzlesLeftInLevel()) << "level 2 has three puzzles";
 }
 
 // The solve that completes a level is on disk as soon as it is made, with the new-level popup (or, after the

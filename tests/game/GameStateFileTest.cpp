@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <functional>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Core/GameClock.h"
 #include "Core/MemoryStream.h"
@@ -383,21 +386,44 @@ TEST_F(GameStateFileTest, AHugeHistoryCountIsNotAllocatedAndTheRestStillReads)
     EXPECT_EQ(5, game.currentLevel);   // the fields after the count still read
 }
 
+// A save that cannot finish replaces nothing it did not write whole. The names file goes first: when it cannot
+// be replaced the player's file is not written either, and both hold the last good save; when only the
+// player's file cannot be, the new names stand beside the player's last good state, a pair that loads.
 TEST_F(GameStateFileTest, ASaveThatCannotFinishLeavesTheLastGoodFiles)
 {
-    KelzoGame game;
-    game.setFilesAndLoad(kPath, "hiScores.dat");
-    game.currentLevel = 4;
-    game.saveState(false);
-    const std::string names = readFile("gameState.dat");
-    const std::string player = readFile("gameState.dat0");
-    // The player's file cannot be replaced: a folder stands where its temporary file goes.
-    ASSERT_EQ(0, system("mkdir gameState.dat0.tmp"));
-    game.currentLevel = 5;
-    game.saveState(false);
-    EXPECT_EQ(player, readFile("gameState.dat0"));
-    ASSERT_EQ(0, system("rmdir gameState.dat0.tmp"));
-    EXPECT_EQ(names, readFile("gameState.dat"));
+    struct Case {
+        const char* blocked;   // the temporary file a folder stands in the way of
+        bool namesReplaced;
+    } cases[] = {
+        {"gameState.dat.tmp", false},
+        {"gameState.dat0.tmp", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        remove(kPath);
+        remove("gameState.dat0");
+        KelzoGame game;
+        game.setFilesAndLoad(kPath, "hiScores.dat");
+        game.currentLevel = 4;
+        ASSERT_TRUE(game.saveState(false));
+        const std::string names = readFile(kPath);
+        const std::string player = readFile("gameState.dat0");
+
+        ASSERT_EQ(0, mkdir(c.blocked, 0755));
+        game.playerNames.append(String("Second"));
+        game.currentLevel = 5;
+        EXPECT_FALSE(game.saveState(false));
+        ASSERT_EQ(0, rmdir(c.blocked));
+        EXPECT_EQ(player, readFile("gameState.dat0")) << "the player's file of the last good save";
+        EXPECT_EQ(c.namesReplaced, names != readFile(kPath));
+
+        KelzoGame again;
+        again.setFilesAndLoad(kPath, "hiScores.dat");
+        ASSERT_EQ(c.namesReplaced ? 2 : 1, again.playerNames.size());
+        EXPECT_EQ(String("Test User"), again.playerNames[0]);
+        EXPECT_EQ(0, again.currentPlayer);
+        EXPECT_EQ(4, again.currentLevel);
+    }
 }
 
 // Without the names file (deleted, or a link to nothing) player 0's own file is still read, so the

@@ -203,17 +203,18 @@ TEST_F(KelzoGameTest, AsBoardHostItKeepsTipsEventsFurballsAndTheInstruction)
     host.resetTipCounters(4321);
     EXPECT_EQ(game.tips.quietFrom(), 4321);
 
-    // Events fall due with the frame's 100 ms lead.
+    // Events fall due with the frame's 100 ms lead: asked for at 1000 ms, 190 ms on, one is due at 1090 ms.
+    ASSERT_EQ(gGameClock.now(), 1000);
     host.scheduleEvent(6, 190);
     ASSERT_EQ(game.timedEvents.size(), 1);
     EXPECT_EQ(game.timedEvents.at(0).kind, 6);
-    EXPECT_EQ(game.timedEvents.at(0).dueMs, gGameClock.now() - 100 + 190);
+    EXPECT_EQ(game.timedEvents.at(0).dueMs, 1090);
     // Challenge's and Frenzy's end-of-level sounds come without the lead.
     GameHost& gameHost = game;
     gameHost.appendTimedEvent(9, 250);
     ASSERT_EQ(game.timedEvents.size(), 2);
     EXPECT_EQ(game.timedEvents.at(1).kind, 9);
-    EXPECT_EQ(game.timedEvents.at(1).dueMs, gGameClock.now() + 250);
+    EXPECT_EQ(game.timedEvents.at(1).dueMs, 1250);
 
     // Furballs in flight join the current game's board; without one they are dropped.
     BoardCell furball = {};

@@ -119,7 +119,8 @@ TEST_F(PlayHistoryQueriesTest, ProgressUnderTheSkipLadder)
     game.history.append(freePlayRecord(9, kFinished));
     // Two counted under the allowance (no progress while "_fs_" is 9 or less), two past it (0 stays 0);
     // a counted record under "fph" 4 goes on to the next record, so the finished one adds 1.
-    EXPECT_EQ(freePlayLevelSize(9, -1) - 1, game.puzzlesLeftInLevel());
+    EXPECT_EQ(6, freePlayLevelSize(9, -1));
+    EXPECT_EQ(6 - 1, game.puzzlesLeftInLevel());
 }
 
 TEST_F(PlayHistoryQueriesTest, FirstUnsolvedLevelByMode)
@@ -299,15 +300,27 @@ TEST_F(PlayHistoryQueriesTest, HistorySampleTakesUnsentFreePlayRecordsOnce)
         EXPECT_EQ(String(), game.historySample());
 }
 
-TEST_F(PlayHistoryQueriesTest, RestoreKeptPuzzleWithoutARecordChangesNothing)
+// The puzzle kept at the level asked for comes back; a level with none kept leaves the board alone.
+TEST_F(PlayHistoryQueriesTest, RestoringAKeptPuzzleTakesTheOneOfItsLevel)
 {
-    game.ownedGame.reset(new PlainTestGame(nullptr, false));
-    game.setCurrentGame(game.ownedGame.get());
-    Board* board = new Board();
-    game.currentGame->board.reset(board);
-    game.history.append(freePlayRecord(4, kKept));
-    game.restoreKeptPuzzle(5);
-    EXPECT_EQ(board, game.currentGame->board.get());
+    struct Case {
+        int level;
+        bool restored;
+    } cases[] = {{5, false}, {4, true}};
+    for (const Case& c : cases) {
+        game.ownedGame.reset(new PlainTestGame(nullptr, false));
+        game.setCurrentGame(game.ownedGame.get());
+        Board* board = new Board();
+        game.currentGame->board.reset(board);
+        game.history.clear();
+        game.history.append(freePlayRecord(4, kKept));
+        game.restoreKeptPuzzle(c.level);
+        ASSERT_FALSE(game.currentGame->board.isNull()) << c.level;
+        EXPECT_EQ(c.restored ? 40017 : -1, game.currentGame->board->puzzleId) << c.level;
+        if (!c.restored) {
+            EXPECT_EQ(board, game.currentGame->board.get()) << c.level;
+        }
+    }
 }
 
 TEST_F(PlayHistoryQueriesTest, HighScoreRankUsesTheModesSlotAndOrder)

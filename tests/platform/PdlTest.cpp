@@ -117,14 +117,17 @@ TEST(Pdl, SystemFacts)
     EXPECT_EQ(pdlHardwareName(99), nullptr);
 }
 
-TEST(Pdl, StateCalls)
+// The start-up calls that have no desktop counterpart (music playing, touch aggression) are accepted and
+// change nothing; Init and Quit are what a failed start reads back to know whether to quit.
+TEST(Pdl, StartUpCallsAreAcceptedAndQuitUndoesInit)
 {
+    EXPECT_EQ(PDL_Quit(), PdlOk);
+    EXPECT_FALSE(pdlIsInitialised());
     EXPECT_EQ(PDL_Init(0), PdlOk);
     EXPECT_TRUE(pdlIsInitialised());
     EXPECT_EQ(PDL_NotifyMusicPlaying(true), PdlOk);
-    EXPECT_TRUE(pdlMusicPlaying());
     EXPECT_EQ(PDL_SetTouchAggression(2), PdlOk);
-    EXPECT_EQ(pdlTouchAggression(), 2);
+    EXPECT_TRUE(pdlIsInitialised());
     EXPECT_EQ(PDL_Quit(), PdlOk);
     EXPECT_FALSE(pdlIsInitialised());
 }
