@@ -39,8 +39,6 @@ const size_t kMaxLinkLength = 120 * 1024;
 
 Mutex gPdlMutex;  // ready before any constructor runs
 std::atomic<bool> gInitialised{false};
-std::atomic<bool> gMusicPlaying{false};
-std::atomic<int> gTouchAggression{0};
 // Made on first use: other globals' constructors ask for the device id before ours would have run.
 struct PdlTexts {
     std::string deviceIdOverride;
@@ -301,21 +299,9 @@ void pdlSetOpenCommand(const char* program)
     texts().openCommand = program && *program ? program : "xdg-open";
 }
 
-int PDL_NotifyMusicPlaying(bool playing)
-{
-    gMusicPlaying = playing;
-    return PdlOk;
-}
+int PDL_NotifyMusicPlaying(bool /*playing*/) { return PdlOk; }
 
-bool pdlMusicPlaying() { return gMusicPlaying; }
-
-int PDL_SetTouchAggression(int aggression)
-{
-    gTouchAggression = aggression;
-    return PdlOk;
-}
-
-int pdlTouchAggression() { return gTouchAggression; }
+int PDL_SetTouchAggression(int /*aggression*/) { return PdlOk; }
 
 int PDL_ServiceCallWithCallback(const char* uri, const char* /*payload*/, PdlServiceCallback callback, void* context,
                                 bool /*removeAfterResponse*/)

@@ -48,10 +48,10 @@ int PDL_LaunchBrowser(const char* url);
 // Test hook: the program that opens links (null goes back to "xdg-open").
 void pdlSetOpenCommand(const char* program);
 
+// A desktop has no system player that the game's music would pause, nor a touch screen to tune: both
+// are accepted and do nothing.
 int PDL_NotifyMusicPlaying(bool playing);
-bool pdlMusicPlaying();
 int PDL_SetTouchAggression(int aggression);
-int pdlTouchAggression();
 
 // Platform services. The reply comes to the callback as named string parameters; it is delivered
 // before the call returns. Known service: the connection manager's status

@@ -340,7 +340,7 @@ TEST_F(HiScoresLogicTest, LeavingDuringAnUploadTouchesNoFreedScreen)
 // answer is taken the score waits no more.
 TEST_F(HiScoresLogicTest, AScoreOnItsWayIsNotOfferedAgain)
 {
-    ASSERT_TRUE(startServer({"--modes", "late", "--late", "1"}));
+    ASSERT_TRUE(startGatedServer({"--modes", "late", "--late", "0"}));  // held until the second screen has looked
     auto first = openAndAcceptUpload();
     ASSERT_TRUE(uploader.isBusy());
     first.reset();
@@ -350,6 +350,7 @@ TEST_F(HiScoresLogicTest, AScoreOnItsWayIsNotOfferedAgain)
     frameAt(*second, opened, 2001);
     EXPECT_EQ(second->longPrompt, nullptr) << "the score is on its way";
     EXPECT_EQ(second->handleTouch(TouchDown, 160, 300), 0) << "no prompt to bring forward either";
+    openGate();
     ASSERT_TRUE(framesUntil(*second, [&] { return !uploader.isBusy(); }));
     appFrame(*second);
     EXPECT_EQ(table.pendingEntry(0), nullptr);

@@ -66,16 +66,20 @@ TEST_F(ScoreServerTest, OtherModesAskWithoutTheDeviceAndRankOnlyAfterTheUpload)
 
 TEST_F(ScoreServerTest, AFailedFetchLeavesTheRowsAndEnds)
 {
-    // The hanging server answers after a minute: only the one-second time-out ends a try sooner.
-    ASSERT_TRUE(startServer({"--modes", "normal,status,status,hang", "--hang", "60"}));
+    // The hanging server answers after a minute: only the one-second time-out ends a try sooner. Each failing
+    // fetch is held at the gate until the test has looked, so even quick refusals cannot beat the first look.
+    ASSERT_TRUE(startGatedServer({"--modes", "normal,status,status,hang", "--hang", "60"}));
+    openGate();
     fetcher.setTimeout(1);
     startFetch("", -1, 7, 2, 51);
     ASSERT_TRUE(waitUntil([&] { return resultsReady(); }));
     ASSERT_EQ(rowCount(), 51);
 
     for (const char* what : {"status 500 twice", "no answer in time, twice"}) {
+        closeGate();
         startFetch("", -1, 7, 2, 201);
-        EXPECT_FALSE(resultsReady()) << what;
+        EXPECT_FALSE(resultsReady()) << what << ": a new fetch is not ready before its answer";
+        openGate();
         ASSERT_TRUE(waitUntil([&] { return resultsReady(); })) << what;
         EXPECT_EQ(rowCount(), 51) << what;
         EXPECT_EQ(rowName(50), "Player 51") << what;
@@ -86,10 +90,12 @@ TEST_F(ScoreServerTest, AFailedFetchLeavesTheRowsAndEnds)
 
 TEST_F(ScoreServerTest, AClearDuringASlowReplyAsksOnceMore)
 {
-    ASSERT_TRUE(startServer({"--modes", "late,normal", "--late", "1.5"}));
+    // The first reply is held until the clear has been made: it is surely the late one.
+    ASSERT_TRUE(startGatedServer({"--modes", "late,normal", "--late", "0"}));
     startFetch("", -1, 7, 2, 51);
     ASSERT_EQ(requestsOf("GET", 1).size(), 1u);
     fetcher.clearResults();
+    openGate();
     ASSERT_TRUE(waitUntil([&] { return resultsReady(); }));
     EXPECT_EQ(rowCount(), 51);
     EXPECT_EQ(rowName(0), "Player 1") << "the late reply was dropped";
@@ -255,7 +261,7 @@ TEST_F(UploadTest, AHangingSubmitArrivesOnce)
 
 TEST_F(UploadTest, LeavingTheScreenMidUploadTouchesNothingOfIt)
 {
-    ASSERT_TRUE(startServer({"--modes", "late", "--late", "0.5"}));
+    ASSERT_TRUE(startGatedServer({"--modes", "late", "--late", "0"}));
     auto* screenListener = new CountingListener;
     auto* ownEntry = new HiScoreEntry("Freddy", 12, 0, true);
     ASSERT_TRUE(uploader.start(*ownEntry, 7, screenListener, &history));
@@ -270,6 +276,7 @@ TEST_F(UploadTest, LeavingTheScreenMidUploadTouchesNothingOfIt)
     fetcher.clearResults();
     delete ownEntry;
     delete screenListener;
+    openGate();  // the replies come only now that the screen is gone
 
     ASSERT_TRUE(waitUntil([&] { return uploader.isDone(); }));
     EXPECT_FALSE(uploader.hasFailed());
@@ -280,11 +287,12 @@ TEST_F(UploadTest, LeavingTheScreenMidUploadTouchesNothingOfIt)
 // The screen that started the upload is gone before the reply; the application's frame picks the result up.
 TEST_F(UploadTest, AnAcceptedUploadStaysAcceptedAfterItsScreenLeft)
 {
-    ASSERT_TRUE(startServer({"--modes", "late", "--late", "0.5"}));
+    ASSERT_TRUE(startGatedServer({"--modes", "late", "--late", "0"}));
     CountingListener application;
     uploader.setIdleListener(&application);
     ASSERT_TRUE(startUpload());
     uploader.detach();
+    openGate();  // the reply comes only after the screen has let go
     ASSERT_TRUE(waitUntil([&] { return uploader.isDone(); }));
     EXPECT_EQ(application.calls, 1) << "the application is asked for a frame";
     EXPECT_EQ(listener.calls, 0);

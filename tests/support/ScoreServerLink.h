@@ -4,9 +4,12 @@
 // they talk to. Fixtures of different bases mix it in; their TearDown calls shutDownScores().
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/ServerAddresses.h"
 #include "scores/HiScoresFetcher.h"
@@ -27,9 +30,28 @@ protected:
         return true;
     }
 
+    // Starts the server with these arguments and a closed gate: it logs each request at once and answers only
+    // once openGate() is called, so what a test does while a reply is on its way never races the reply.
+    bool startGatedServer(std::vector<std::string> arguments)
+    {
+        char cwd[4096];
+        gate = std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/server-gate";
+        closeGate();
+        arguments.insert(arguments.end(), {"--gate", gate});
+        return startServer(arguments);
+    }
+    void openGate()
+    {
+        if (FILE* file = fopen(gate.c_str(), "w"))
+            fclose(file);
+    }
+    void closeGate() { remove(gate.c_str()); }
+
     // Stops both workers and points the game back at the usual address.
     void shutDownScores()
     {
+        if (!gate.empty())
+            openGate();  // a held reply would keep a worker waiting out its time-out
         fetcher.shutDown();
         uploader.shutDown();
         gScoreServerHost = kLoopbackServerHost;
@@ -65,6 +87,7 @@ protected:
 
     std::unique_ptr<LoopbackServer> server;
     std::string host;
+    std::string gate;
     HiScoresUploader uploader;
     HiScoresFetcher fetcher{uploader};
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A stand-in score server on 127.0.0.1, for tests and for trying the game's online lists.
 
-usage: loopback_score_server.py [--port N] [--modes M1,M2,...] [--hang S] [--late S]
+usage: loopback_score_server.py [--port N] [--modes M1,M2,...] [--hang S] [--late S] [--gate FILE]
                                 [--rows N] [--max-requests N] [--lifetime S]
 
 Endpoints:
@@ -24,6 +24,9 @@ Modes, one per request in order, the last repeating:
   garbage - some rows have scores that are no numbers
   late    - answers after --late seconds (default 1) with rows named "Late <n>", to race a reset
 
+With --gate FILE, a request is logged at once but answered (as its mode says) only while FILE exists: a test
+holds a reply back for as long as it needs, however slow the machine, and lets it go by making the file.
+
 The list of every game_mode starts with --rows rows (default 60): "Player <n>" with 100 * (rows - n + 1)
 points, or that many milliseconds in reverse order.
 
@@ -34,12 +37,13 @@ Started by hand for the running game:
   python3 tests/support/loopback_score_server.py --port 8470 --lifetime 3600 --max-requests 10000
 """
 import argparse
+import os
 import sys
 import time
 import urllib.parse
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source folder
-from loopback_common import QuietHandler, lock, send_headers, serve, take_request  # noqa: E402
+from loopback_common import QuietHandler, done, lock, send_headers, serve, take_request  # noqa: E402
 
 FREE_PLAY_MODE = 1007
 
@@ -60,6 +64,7 @@ def parse_args():
     parser.add_argument("--modes", default="normal")
     parser.add_argument("--hang", type=float, default=30.0)
     parser.add_argument("--late", type=float, default=1.0)
+    parser.add_argument("--gate", default="")
     parser.add_argument("--rows", type=int, default=60)
     parser.add_argument("--max-requests", type=int, default=200)
     parser.add_argument("--lifetime", type=float, default=120.0)
@@ -164,6 +169,8 @@ class Handler(QuietHandler):
     def answer(self):
         index, body = take_request(self, args.max_requests)
         mode = modes[min(index, len(modes) - 1)]
+        while args.gate and not os.path.exists(args.gate) and not done.is_set():
+            time.sleep(0.01)
         if mode == "hang":
             time.sleep(args.hang)
         if mode == "late":
