@@ -220,7 +220,7 @@ bar_to_main_menu() {
 play_mode 0 arcade
 
 # Pause and resume: the focus goes to another window and comes back.
-focus_away_and_back 50
+focus_away_and_back 300
 make_a_move
 echo "paused and resumed: a move made after the focus came back"
 
