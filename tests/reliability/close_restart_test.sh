@@ -27,28 +27,36 @@ server="KELZO_SERVER_HOST=127.0.0.1:$port"
 folder_state() { (cd "$work/data" && find . -type f -printf '%p %s %T@ %i\n' | sort); }
 window_gone() { ! xwininfo -id "$window" 2>/dev/null | grep -q "IsViewable"; }
 
+# A game held below (SIGSTOP) goes with the rest when the script ends.
+closing_pid=""
+trap '[ -n "$closing_pid" ] && kill -9 "$closing_pid" 2>/dev/null; end_desktop_run' EXIT
+
 # Closes the game's window and waits up to 10 s for it to go; the game must still run then, on its exit report.
+# It is held there (SIGSTOP), as a busy machine may hold a closing game, until the next start waits for it; sets
+# closing_pid.
 close_leaving_it_running() {
     "$closer" "$window" || fail "cannot close the window"
     wait_for 100 window_gone || fail "the window still showed 10 s after the close"
-    kill -0 "$game_pid" 2>/dev/null || fail "the game had ended at once: it did not wait on the silent server"
+    kill -STOP "$game_pid" 2>/dev/null || fail "the game had ended at once: it did not wait on the silent server"
+    closing_pid="$game_pid"
 }
 
-# Starts a game in the same folder while the last one still runs: it must say that another game is closing
-# there, and from then on the closing game writes nothing. The new start is held (SIGSTOP) once it has said so,
-# so that the folder is compared when the closing game has ended, before the new one writes files of its own;
-# let go again, it goes on to its first screen. Sets closing_pid (the last one) besides what launch_game sets.
+# Starts a game in the same folder while the last one still closes: it must say that another game is closing
+# there, and from then on the closing game writes nothing. The new start is held once it has said so, and the
+# closing game let go, so that the folder is compared when the closing game has ended, before the new one
+# writes files of its own; the new one, let go in turn, goes on to its first screen.
 start_beside_the_closing_one() {
     local started
-    closing_pid="$game_pid"
     log="$1"
     spawn_game "$server"
     wait_for 300 grep -q "another game is closing in this data folder" "$log" ||
         fail "the new start did not wait for the closing game"
     kill -STOP "$game_pid"
     started="$(folder_state)"
-    wait_for 600 sh -c "! kill -0 $closing_pid" || fail "the closing game still ran 60 s after the new start"
+    kill -CONT "$closing_pid"
+    wait_for 600 sh -c "! kill -0 $closing_pid" || fail "the closing game still ran 60 s after it was let go"
     wait "$closing_pid"; status=$?
+    closing_pid=""
     [ "$status" -eq 0 ] || fail "the closing game ended with status $status"
     [ "$(folder_state)" = "$started" ] ||
         fail "the closing game changed a file after the new start began to wait for it:
