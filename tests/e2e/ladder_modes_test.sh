@@ -125,7 +125,8 @@ shoot_screen "$out" challenge_replay_intro
 # The level's panel above its button: the Replay intro's has the best just set, two lines the first intro lacked.
 intro_panel=280x380+20+20
 changed="$(differing_pixels "$out/challenge_replay_intro.png[$intro_panel]" "$out/challenge_intro.png[$intro_panel]")"
-[ "$changed" -gt 2000 ] 2>/dev/null || fail "the Replay intro looks like the first one ($changed pixels differ): no best shown"
+[ "$changed" -gt 2000 ] 2>/dev/null ||
+    fail "the Replay intro looks like the first one ($changed pixels differ): no best shown"
 stop_game
 
 # The intro of a new start offers the best it kept: its panel is the Replay intro's, best and all (shot again
