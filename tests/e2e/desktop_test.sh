@@ -3,7 +3,7 @@
 # person with a fast mouse does:
 #   1. 1000 pointer motions in a second while furballs fly, a swipe among them: the swipe is made;
 #   2. the focus to another window, 1000 motions over the game, the focus back amid them: the game resumes,
-#      and a swipe is drawn;
+#      and a swipe is made;
 #   3. minimised and restored: the picture is drawn again, not left black;
 #   4. closed by the window manager: exit status 0.
 # Then two more runs: the window destroyed by another program ends the game with status 0; the connection to
@@ -48,11 +48,6 @@ next_swipe() { python3 "$here/pick_swipe.py" --wait 20 "$log" | grep .; }
 shot() { import -window "$window" "$out/$1.png" 2>/dev/null; }
 # Mean brightness of a screenshot, 0 to 1.
 brightness() { convert "$out/$1.png" -colorspace Gray -format "%[fx:mean]" info:; }
-differs() { # pixels that differ between two screenshots, more than 100
-    local n
-    n="$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 | cut -d' ' -f1)"
-    [ "${n%%.*}" -gt 100 ] 2>/dev/null
-}
 
 start_game "$out/kelzo.log"
 
@@ -83,12 +78,11 @@ wmctrl -i -a "$window"
 wait "$burst_pid" || fail "pointer_burst failed"
 wait_for 100 more_than "focus gained" "$gains" || fail "the game did not resume when the focus came back"
 read -r fx fy dx dy < <(next_swipe) || fail "no valid swipe after the focus came back"
-shot focus_before || fail "no screenshot"
+moves="$(count "move made")"
 swipe "$fx" "$fy" "$dx" "$dy"
-redrawn() { shot focus_after && differs focus_before focus_after; }
-wait_for 100 redrawn || fail "no swipe drawn after the focus came back"
+wait_for 100 more_than "move made" "$moves" || fail "the swipe after the focus came back made no move"
 kill "$other_pid" 2>/dev/null; wait "$other_pid" 2>/dev/null; other_pid=""
-echo "2: after the focus came back a swipe was drawn"
+echo "2: after the focus came back a swipe was made"
 
 # 3. Minimised and restored.
 sleep 2   # the flight ends

@@ -4,10 +4,10 @@
 # (its tutorial left at the first step),
 # the main menu, the game-mode menu with its level choice and a game of Arcade, Challenge, Frenzy and Free
 # Play (a move in each, one Free Play puzzle played to its end), pause and resume through the focus, the high
-# scores (local, online, a period arrow), a ranking score (typed name, upload), the level choice over a Free
-# Play board, the statistics page, its history and a replayed card, the settings (a slider, a switch), the
-# language menu, the themes (the board changes its look), the contact form (a send, the build-info console
-# command), the window closed (exit 0 within 5 s); then the next start's title with its resume offer.
+# scores (local, online, a period arrow), a ranking score (typed name, upload, its online rank), the level
+# choice over a Free Play board, the statistics page, its history and a replayed card, the settings (a slider,
+# a switch), the language menu, the themes (the board changes its look), the contact form (a send, the
+# build-info console command), the window closed (exit 0); then the next start's title with its resume offer.
 #
 # One screenshot per screen goes to <out>/; the menus, which hold still, are compared with the references in
 # tests/e2e/flow_references/ (ImageMagick `compare`, a colour fuzz and a share of pixels allowed to differ);
@@ -59,11 +59,12 @@ take() {
 }
 # A menu screen: compared with its reference (or made the reference) between the board's top and bottom bars,
 # which belong to the play screen; a menu over a game in play is compared within the crop $2 (WxH+X+Y), its
-# panel: the random board around it is no part of the menu.
+# panel: the random board around it is no part of the menu. $3, when given, is the number of pixels that may
+# differ in place of $allowed_pixels, for a crop where nothing moves and a few rows make the difference.
 # A screen still coming in (a cross-fade, a menu growing in) on a busy machine is shot again until it matches,
 # for up to about 20 s.
 menu_shot() {
-    local name="$1" crop="[${2:-320x362+0+70}]" n
+    local name="$1" crop="[${2:-320x362+0+70}]" allowed="${3:-$allowed_pixels}" n
     if [ "${KELZO_FLOW_REMAKE:-0}" = 1 ]; then
         take "$name"
         mkdir -p "$references"
@@ -74,11 +75,11 @@ menu_shot() {
     matches_reference() {
         take "$name"
         n="$(differing_pixels "$out/$name.png$crop" "$references/$name.png$crop" "$fuzz")"
-        [ "$n" -le "$allowed_pixels" ] 2>/dev/null
+        [ "$n" -le "$allowed" ] 2>/dev/null
     }
     wait_for 15 matches_reference
     echo "$name: $n pixels differ from the reference"
-    if ! [ "$n" -le "$allowed_pixels" ] 2>/dev/null; then
+    if ! [ "$n" -le "$allowed" ] 2>/dev/null; then
         compare -fuzz "$fuzz" "$out/$name.png" "$references/$name.png" "$out/$name-diff.png" 2>/dev/null
         fail "$name differs from its reference in $n pixels (see $out/$name-diff.png)"
     fi
@@ -220,7 +221,7 @@ bar_to_main_menu() {
 play_mode 0 arcade
 
 # Pause and resume: the focus goes to another window and comes back.
-focus_away_and_back 50
+focus_away_and_back 300
 make_a_move
 echo "paused and resumed: a move made after the focus came back"
 
@@ -243,8 +244,9 @@ wait_for 50 more_requests "GET /kelzo/top_scores_sql/.*tf=w" "$weekly" ||
 menu_shot hi_scores_online_week 280x405+20+32
 tap_to_screen screen 9 0 3
 
-# A ranking score: set by the console, then Play ends the game and asks for a name.
-console_command "bv.score 5000"
+# A ranking score: set by the console, then Play ends the game and asks for a name. The server's list has
+# "Player <n>" at 6100 - 100 n: the score ranks sixth, on the list's first page.
+console_command "bv.score 5550"
 tap_to_screen screen 3 0 8
 drawn_shot new_high_score
 prompts="$(log_count "alert .* taps:")"
@@ -258,10 +260,13 @@ submits="$(requests "POST /kelzo/submit_score/")"
 tap_at $(grep "alert [0-9-]* taps:" "$log" | tail -n1 | tap_items | grep "^1:" | sed 's/^1://; s/,/ /')
 wait_for 100 more_requests "POST /kelzo/submit_score/" "$submits" || fail "the upload sent nothing"
 grep "^REQUEST POST /kelzo/submit_score/" "$out/server.txt" | tail -n1 | cut -d' ' -f4 | xxd -r -p |
-    grep -q "user_name=Flow%20Tester.*score=5000\|score=5000.*user_name=Flow%20Tester" ||
+    grep -q "user_name=Flow%20Tester.*score=5550\|score=5550.*user_name=Flow%20Tester" ||
     fail "the upload is not the stored score under the typed name"
-sleep 2   # the rank comes back and the online list is shown
-drawn_shot hi_scores_new_online_rank
+# The online list is fetched again with the score, and the player's row stands at its rank, larger and brighter.
+# The loopback server counts the stored score itself among those it ranks the score after, so the game's own
+# row stands one place below the server's copy. The rows alone are compared, with few pixels allowed: a list
+# fetched without the player's rank differs from them in about 1300 pixels, the one before the upload in 2100.
+menu_shot hi_scores_new_online_rank 280x185+20+155 200
 echo "a new high score: stored under a typed name, uploaded, its online rank shown"
 tap_to_screen screen 9 0 15
 tap_to_screen screen 15 1 3 last

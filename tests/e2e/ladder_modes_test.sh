@@ -96,6 +96,7 @@ popups="$(log_count "alert -1 taps")"
 start_mode 3
 wait_more "alert -1 taps" "$popups" || fail "no Challenge level intro"
 grep "alert -1:" "$log" | tail -n1 | grep -q "Challenge Level 1" || fail "the intro is not the one of level 1"
+wait_alert_grown_in -1
 shoot_screen "$out" challenge_intro
 boards="$(log_count "puzzle .* of level")"
 answer_popup 0
@@ -121,15 +122,30 @@ answer_popup 0   # Replay: the intro of the same level
 wait_more "alert -1 taps" "$popups" || fail "Replay showed no level intro"
 wait_alert_grown_in -1
 shoot_screen "$out" challenge_replay_intro
+# The level's panel above its button: the Replay intro's has the best just set, two lines the first intro lacked.
+intro_panel=280x380+20+20
+changed="$(differing_pixels "$out/challenge_replay_intro.png[$intro_panel]" "$out/challenge_intro.png[$intro_panel]")"
+[ "$changed" -gt 2000 ] 2>/dev/null ||
+    fail "the Replay intro looks like the first one ($changed pixels differ): no best shown"
 stop_game
 
-# The intro of a new start offers the best it kept.
+# The intro of a new start offers the best it kept: its panel is the Replay intro's, best and all (shot again
+# for up to about 20 s while it grows in on a busy machine).
 start_game second
 wait_for 50 grep -q "alert 9 taps:" "$log" || fail "the title did not offer to resume"
 popups="$(log_count "alert -1 taps")"
 tap_to_screen alert 9 1 2
 wait_more "alert -1 taps" "$popups" || fail "the resumed Challenge showed no level intro"
-shoot_screen "$out" challenge_intro_with_best
+wait_alert_grown_in -1
+same_as_replay() {
+    shoot_screen "$out" challenge_intro_with_best
+    changed="$(differing_pixels "$out/challenge_intro_with_best.png[$intro_panel]" \
+        "$out/challenge_replay_intro.png[$intro_panel]")"
+    [ "$changed" -le 20 ] 2>/dev/null
+}
+wait_for 15 same_as_replay ||
+    fail "the intro after the restart is not the Replay intro with its best ($changed pixels differ)"
+echo "the intro after the restart offers the best the level set"
 answer_popup 0
 sleep 1
 

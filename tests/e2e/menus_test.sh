@@ -155,7 +155,9 @@ shown="$(log_count "screen 3 shown")"
 tap_at "$send_x" "$send_y"
 # The busy indicator turns while the answer is awaited: pictures of the window are taken until the thanks come
 # (xwd is quick: many fit in the server's 2.5 s, also on a busy machine), and only then compared; two in a row
-# that differ show the window drawing on.
+# that differ in the indicator's square, in the window's middle, show it turning and the window drawing on. The
+# field's blinking cursor, which changes the window whatever the indicator does, stands right of that square.
+busy_square="[48x48+136+216]"
 shots=0
 while [ "$(log_count "alert -1: $thanks")" -le "$before" ] && [ "$shots" -lt 100 ]; do
     xwd -silent -id "$window" >"$work/busy_$shots.xwd" || fail "no screenshot"
@@ -165,11 +167,12 @@ done
 [ "$shots" -ge 2 ] || fail "the thanks came before two pictures of the window were taken"
 live=""
 for ((i = 1; i < shots; i++)); do
-    [ "$(differing_pixels "xwd:$work/busy_$((i - 1)).xwd" "xwd:$work/busy_$i.xwd" 0%)" -gt 20 ] 2>/dev/null &&
+    [ "$(differing_pixels "xwd:$work/busy_$((i - 1)).xwd$busy_square" "xwd:$work/busy_$i.xwd$busy_square" 0%)" \
+        -gt 20 ] 2>/dev/null &&
         live=1 && convert "xwd:$work/busy_$i.xwd" "$out/contact_busy.png" && break
 done
 rm -f "$work"/busy_*.xwd
-[ -n "$live" ] || fail "the window stood still while the feedback was sent ($shots pictures taken)"
+[ -n "$live" ] || fail "no busy indicator turned while the feedback was sent ($shots pictures taken)"
 wait_more "alert -1: $thanks" "$before" || fail "the accepted feedback was not thanked for"
 wait_more "screen 3 shown" "$shown" || fail "the form did not leave after the send"
 shoot_screen "$out" contact_sent

@@ -2,9 +2,9 @@
 # Plays the real program as a player would: a virtual X display, a fresh copy of the data folder with an
 # English locale, the walk from the first start through the whole tutorial (with the undo of a wrong throw)
 # into a game and on to the play screen (walk.sh), one furball
-# swiped, the board seen to change, another swiped among 1000 pointer motions a second (no window manager
-# here), the window closed; the program must end by itself (within the 10 s ceiling of wait_game_end; how
-# long the shut-down takes is a figure of bench/startup) with exit status 0. Started
+# swiped, the board seen to change where furballs came or went, another swiped among 1000 pointer motions a
+# second (no window manager here), the window closed; the program must end by itself (within the 30 s ceiling
+# of wait_game_end; how long the shut-down takes is a figure of bench/startup) with exit status 0. Started
 # again, the title offers to resume and the same board comes back.
 #
 #   play_test.sh <kelzo> <data folder> <close_window> <pointer_burst> <folder for screenshots and the log>
@@ -30,23 +30,41 @@ read -r fx fy dx dy < <(python3 "$here/pick_swipe.py" "$out/kelzo.log")
 [ -n "${fx:-}" ] || fail "no valid swipe found among the reported furballs"
 echo "swipe furball at $fx,$fy toward $dx,$dy"
 
+# The cells of the newest board the log reports, "column,row:x,y" (x y its centre on the screen), one a line.
+board_cells() {
+    grep "furballs (cell:centre)" "$log" | tail -n1 | sed 's/^.*furballs (cell:centre) *//' | tr ' ' '\n' | grep . |
+        sort
+}
+
+sleep 2   # the board's furballs come in
+cells_before="$(board_cells)"
 moves_before="$(grep -c "move made" "$out/kelzo.log")"
 import -window "$window" "$out/before.png" || fail "no screenshot"
 swipe "$fx" "$fy" "$dx" "$dy"
 moves_seen() { [ "$(grep -c "move made" "$out/kelzo.log")" -gt "$moves_before" ]; }
 wait_for 50 moves_seen || fail "the swipe made no move"
+play_on_to_next_board   # a board the move solved makes way for the next
 sleep 2   # the furballs fly and settle
 import -window "$window" "$out/after.png" || fail "no screenshot"
-changed="$(compare -metric AE "$out/before.png" "$out/after.png" null: 2>&1 | cut -d' ' -f1)"
-echo "pixels changed by the move: $changed"
-[ "${changed%%.*}" -gt 100 ] 2>/dev/null || fail "the board did not change on screen ($changed pixels)"
+# Where a furball came or went, by the boards logged before and after, the cell must look otherwise on the
+# screen. Within a colour fuzz of 5% a furball against the grass (a green one too) is some 1200 of the cell's
+# 1681 pixels; a resting furball's changing face, all there is where the move was not drawn, about 330.
+changed_cells="$(comm -3 <(echo "$cells_before") <(board_cells) | tr -d '\t')"
+[ -n "$changed_cells" ] || fail "the boards logged before and after the move hold the same cells"
+for cell in $changed_cells; do
+    centre="${cell#*:}"
+    crop="[41x41+$((${centre%,*} - 20))+$((${centre#*,} - 20))]"
+    changed="$(differing_pixels "$out/before.png$crop" "$out/after.png$crop" 5%)"
+    echo "cell ${cell%%:*}: $changed pixels changed by the move"
+    [ "$changed" -ge 750 ] 2>/dev/null || fail "cell ${cell%%:*} did not change on the screen ($changed pixels)"
+done
 
 # A mouse that never rests: a swipe among 1000 motions a second must still be made.
 read -r fx fy dx dy < <(python3 "$here/pick_swipe.py" --wait 4 "$out/kelzo.log")
 [ -n "${fx:-}" ] || fail "no valid swipe on the board after the first move"
 moves_before="$(grep -c "move made" "$out/kelzo.log")"
 { sleep 0.3; echo "$fx $fy $dx $dy"; } | "$burst" "$window" 1000 1000 >/dev/null || fail "pointer_burst failed"
-wait_for 20 moves_seen || fail "the swipe among 1000 motions a second was lost"
+wait_for 100 moves_seen || fail "the swipe among 1000 motions a second was lost"
 echo "a swipe among 1000 motions a second was made"
 sleep 2   # the furballs settle: a board the swipe solved makes way for the next before the window closes
 

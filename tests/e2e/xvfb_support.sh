@@ -80,9 +80,9 @@ start_window_manager() {
 
 # Starts the game in $work/data without sound, its output going to $log: in the locale given first (a LANG value
 # such as fr_FR.UTF-8; English when the first argument is a setting), with the environment settings given as the
-# other arguments (NAME=value ...); waits for its first screen and sets game_locale, game_pid and window. The
-# game does not hold the loopback server's input open, so that the server can be stopped under it.
-launch_game() {
+# other arguments (NAME=value ...); sets game_locale and game_pid, and returns at once. The game does not hold
+# the loopback server's input open, so that the server can be stopped under it.
+spawn_game() {
     game_locale=en_US.UTF-8
     if [ $# -gt 0 ] && [[ "$1" != *=* ]]; then
         game_locale="$1"
@@ -91,8 +91,18 @@ launch_game() {
     (cd "$work/data" && exec env -u LC_ALL -u LC_MESSAGES LANG="$game_locale" SDL_AUDIODRIVER=dummy "$@" \
         "$kelzo") >"$log" 2>&1 5>&- &
     game_pid=$!
+}
+
+# Waits for the first screen of the game spawn_game started and sets window.
+wait_game_window() {
     wait_first_screen 0
     window="$(game_window_of "$game_pid")" || fail "no window titled Kelzo of process $game_pid"
+}
+
+# Starts the game as spawn_game does and waits for its first screen; sets game_locale, game_pid and window.
+launch_game() {
+    spawn_game "$@"
+    wait_game_window
 }
 
 # Waits up to 30 s for the game to end after $1 (what happened, for the failure message); sets status (its

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The window closed while the game waits on a server that never answers (tests/support/hostile_http_server.py,
 # "silent"): a ranking score is uploaded from the high-score screen and the window closed while the upload
-# waits. A desktop window must vanish at once: the window is unmapped (or gone) while the program still waits,
-# within 2 s of the close (it stood for about 6 s when the shut-down's exit report and upload wait came
-# first). The shut-down still sends its exit report, the score was sent, and the program ends with status 0.
+# waits. A desktop window must vanish at once: the window is unmapped (or gone) before the program waits on the
+# server, which is seen by its exit report: the window must be gone when that reaches the server (it stood for
+# about 6 s when the shut-down's exit report and upload wait came first). The score was sent, and the program
+# ends with status 0.
 #
 #   close_silent_server_test.sh <kelzo> <data folder> <close_window> <folder for logs>
 set -uo pipefail
@@ -40,21 +41,17 @@ tap_at $(grep "alert [0-9-]* taps:" "$log" | tail -n1 | tap_items | grep "^1:" |
 wait_for 100 more_requests "POST /kelzo/submit_score/" "$submits" || fail "the upload sent nothing"
 sleep 0.5
 
-# The close: the window goes while the program still waits on the server.
+# The close: the window goes before the program waits on the server. The exit report is sent once the window
+# is hidden, so by the time the server has it the window must be gone; one that still shows then stood while the
+# program waited (for the exit report or the upload, up to 6 s).
 exit_reports="$(requests "GET /kelzo/buy/.*app_id=1104")"
 window_gone() { ! xwininfo -id "$window" 2>/dev/null | grep -q "IsViewable"; }
-ms_now() { echo $(($(date +%s%N) / 1000000)); }
 "$closer" "$window" || fail "cannot close the window"
-closed_at="$(ms_now)"
-# Far above the one pass of the loop that it takes, far below the exit report's 3 s wait on the server.
-until window_gone; do
-    [ $(($(ms_now) - closed_at)) -lt 2000 ] || fail "the window still showed 2 s after the close"
-    pause 0.05
-done
-kill -0 "$game_pid" 2>/dev/null || fail "the program had ended already: nothing shows that the window went first"
-echo "the window went while the program still waited on the server"
+wait_for 300 more_requests "GET /kelzo/buy/.*app_id=1104" "$exit_reports" ||
+    fail "no exit report reached the server within 30 s of the close"
+window_gone || fail "the window still showed when the exit report reached the server"
+echo "the window went before the program waited on the server"
 wait_game_end_within 30 "the window was closed"
 [ "$status" -eq 0 ] || fail "exit status $status"
-echo "ended $took ms after the window went"
-more_requests "GET /kelzo/buy/.*app_id=1104" "$exit_reports" || fail "the exit report was not sent"
+echo "ended $took ms after the exit report went out"
 echo "PASS"

@@ -31,8 +31,9 @@ for scenario in refused silent byte_a_second garbage huge rows lying_length bad_
         wait_for 50 grep -q "REQUEST GET /kelzo/buy/" "$work/$scenario.server" || fail "no report at start"
     fi
 
-    # The focus away and back: the pause report, then a frame drawn within a second of the return.
-    focus_away_and_back 10
+    # The focus away and back: the pause report goes to its thread (no request on the main loop's thread, below),
+    # and the game comes back; how soon is a figure of bench/startup, the ceiling here is far above it.
+    focus_away_and_back 300
 
     close_game_within 30
     stop_loopback_server
