@@ -96,8 +96,9 @@ def self_test():
         if len(faults) != wanted:
             wrong.append(f"{what}: wanted {wanted} faults, got {faults}")
     for what, output in [("an empty figures file", whole), ("an empty figures file, no output", "")]:
-        if len(check([], output, 0)) != 1:
-            wrong.append(f"{what}: wanted 1 fault, got {check([], output, 0)}")
+        faults = check([], output, 0)
+        if len(faults) != 1:
+            wrong.append(f"{what}: wanted 1 fault, got {faults}")
     for line in wrong:
         print("self-test: " + line)
     return 1 if wrong else 0

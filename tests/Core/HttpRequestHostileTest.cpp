@@ -23,7 +23,7 @@ struct HostileOutcome {
     double seconds = 0;
 };
 
-HostileOutcome requestFrom(const LoopbackServer& server, const String& postBody, int timeoutSeconds, int attempts,
+HostileOutcome requestFrom(const HostileServer& server, const String& postBody, int timeoutSeconds, int attempts,
                     const std::atomic<bool>* cancel = nullptr)
 {
     HostileOutcome o;
@@ -70,7 +70,7 @@ TEST(HttpRequestHostileTest, ACancelEndsTheWaitLongBeforeTheTimeOut)
 {
     for (const char* scenario : {"silent", "byte_a_second"}) {
         SCOPED_TRACE(scenario);
-        LoopbackServer server("hostile_http_server.py", {scenario, "--lifetime", "300"});
+        HostileServer server(scenario, 300);
         ASSERT_TRUE(server.started());
         std::atomic<bool> cancel{false};
         std::thread canceller([&] {

@@ -23,9 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int rank = kUntouched, openingRank = kUntouched, firstLineRank = kUntouched, writtenRank = kUntouched;
     const bool accepted = read(body, &rank);
     const std::string opening = body.substr(0, 3);
-    if (read(opening, &openingRank) != (opening == "Ok,"))
+    const bool openingAccepted = read(opening, &openingRank);
+    if (openingAccepted != (opening == "Ok,"))
         fuzzFailure("score_submit_reply", "\"" + opening + "\" " + (opening == "Ok," ? "refused" : "accepted"));
-    if (accepted != read(opening, &openingRank))
+    if (accepted != openingAccepted)
         fuzzFailure("score_submit_reply", "the bytes after the first three changed the verdict");
     if (!accepted && rank != kUntouched)
         fuzzFailure("score_submit_reply", "a refused answer changed the rank");

@@ -10,6 +10,8 @@
 //       ... point the client at server.host() ...
 //   }
 
+#include <string>
+
 #include "tests/support/LoopbackServer.h"
 
 struct HostileScenario {
@@ -38,4 +40,9 @@ inline int hostileCeilingMs(const HostileScenario& s)
 class HostileServer : public LoopbackServer {
 public:
     explicit HostileServer(const char* scenario) : LoopbackServer("hostile_http_server.py", {scenario}) {}
+    // A server that lives longer than its minute, for waits that must outlast a minute-long time-out.
+    HostileServer(const char* scenario, int lifetimeSeconds)
+        : LoopbackServer("hostile_http_server.py", {scenario, "--lifetime", std::to_string(lifetimeSeconds)})
+    {
+    }
 };
