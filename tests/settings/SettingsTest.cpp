@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
+#include <iomanip>
+#include <limits>
+
 #include "Core/File.h"
 #include "Core/MemoryStream.h"
 #include "TempDirTest.h"
@@ -218,25 +222,40 @@ TEST_F(SettingsTest, CutOffFileKeepsWhatWasRead)
     EXPECT_EQ(s.playTimeTotal, 0);
 }
 
-TEST_F(SettingsTest, OutOfRangeValueStopsTheRead)
+TEST_F(SettingsTest, RangedFieldsKeepTheirEndsAndStopTheReadPastThem)
 {
+    enum Outcome { Kept, StopsBeforeGameMode, StopsAfterGameMode };
     struct Case {
+        const char* name;
         int offset;
         int value;
-        bool keepsGameMode;
+        Outcome outcome;
     } cases[] = {
-        {4, 40, false}, {4, -1, false}, {8, 3, false}, {12, 7, false}, {12, -1, false}, {51, 91, true},
+        {"startLevel", 4, 0, Kept}, {"startLevel", 4, 39, Kept},
+        {"startLevel", 4, -1, StopsBeforeGameMode}, {"startLevel", 4, 40, StopsBeforeGameMode},
+        {"difficulty", 8, 0, Kept}, {"difficulty", 8, 2, Kept},
+        {"difficulty", 8, -1, StopsBeforeGameMode}, {"difficulty", 8, 3, StopsBeforeGameMode},
+        {"gameMode", 12, 0, Kept}, {"gameMode", 12, 6, Kept},
+        {"gameMode", 12, -1, StopsBeforeGameMode}, {"gameMode", 12, 7, StopsBeforeGameMode},
+        {"defaultModeDraw", 51, 0, Kept}, {"defaultModeDraw", 51, 90, Kept},
+        {"defaultModeDraw", 51, -1, StopsAfterGameMode}, {"defaultModeDraw", 51, 91, StopsAfterGameMode},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "offset " << c.offset << " value " << c.value);
+        SCOPED_TRACE(testing::Message() << c.name << " stored as " << c.value);
         std::vector<unsigned char> bytes = bytesOf(unusualRecord());
         putInt(bytes, c.offset, c.value);
+        remove("none.dat");   // a kept row's record saved it on its way out
         Settings s("none.dat", "ff");
+        if (c.outcome == Kept) {
+            EXPECT_TRUE(readInto(s, bytes));
+            EXPECT_EQ(bytesOf(s), bytes);
+            continue;
+        }
         EXPECT_FALSE(readInto(s, bytes));
-        EXPECT_EQ(s.gameMode, c.keepsGameMode ? 6 : 3);   // 3: the default of this device
+        EXPECT_EQ(s.gameMode, c.outcome == StopsAfterGameMode ? 6 : 3);   // 3: the default of this device
         EXPECT_EQ(s.frenzyUnlocked, -1);
         EXPECT_EQ(s.playTimeTotal, 0);
-        if (c.offset == 51) {
+        if (c.outcome == StopsAfterGameMode) {
             EXPECT_EQ(s.defaultModeDraw, 20);
         }
     }
@@ -244,17 +263,49 @@ TEST_F(SettingsTest, OutOfRangeValueStopsTheRead)
 
 TEST_F(SettingsTest, DamagedFactorsAndVolumesFallBack)
 {
-    for (float bad : {0.0f, 31.0f, -2.0f}) {
+    // The slider stores exactly 0 and 1 at its ends; the Frenzy factors keep 0.1..30.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float Settings::*field;
+        float stored;
+        float readBack;
+    } cases[] = {
+        {"sliderA", &Settings::sliderA, 0.0f, 0.0f},
+        {"sliderA", &Settings::sliderA, 1.0f, 1.0f},
+        {"sliderA", &Settings::sliderA, std::nextafter(0.0f, -1.0f), 0.65f},
+        {"sliderA", &Settings::sliderA, std::nextafter(1.0f, 2.0f), 0.65f},
+        {"sliderA", &Settings::sliderA, -1.5f, 0.65f},
+        {"sliderA", &Settings::sliderA, nan, 0.65f},
+        {"sliderB", &Settings::sliderB, 0.0f, 0.0f},
+        {"sliderB", &Settings::sliderB, 1.0f, 1.0f},
+        {"sliderB", &Settings::sliderB, std::nextafter(0.0f, -1.0f), 0.65f},
+        {"sliderB", &Settings::sliderB, std::nextafter(1.0f, 2.0f), 0.65f},
+        {"sliderB", &Settings::sliderB, 29.5f, 0.65f},
+        {"frenzySpeedFactor", &Settings::frenzySpeedFactor, 0.1f, 0.1f},
+        {"frenzySpeedFactor", &Settings::frenzySpeedFactor, 30.0f, 30.0f},
+        {"frenzySpeedFactor", &Settings::frenzySpeedFactor, std::nextafter(0.1f, 0.0f), 1.0f},
+        {"frenzySpeedFactor", &Settings::frenzySpeedFactor, std::nextafter(30.0f, 31.0f), 1.0f},
+        {"frenzySpeedFactor", &Settings::frenzySpeedFactor, 0.0f, 1.0f},
+        {"frenzySpeedFactor", &Settings::frenzySpeedFactor, -inf, 1.0f},
+        {"frenzyLessFactor", &Settings::frenzyLessFactor, 0.1f, 0.1f},
+        {"frenzyLessFactor", &Settings::frenzyLessFactor, 30.0f, 30.0f},
+        {"frenzyLessFactor", &Settings::frenzyLessFactor, std::nextafter(0.1f, 0.0f), 1.0f},
+        {"frenzyLessFactor", &Settings::frenzyLessFactor, std::nextafter(30.0f, 31.0f), 1.0f},
+        {"frenzyLessFactor", &Settings::frenzyLessFactor, 31.0f, 1.0f},
+        {"frenzyLessFactor", &Settings::frenzyLessFactor, inf, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " stored as " << std::setprecision(9) << c.stored);
         Settings record = unusualRecord();
-        record.frenzySpeedFactor = bad;
-        record.frenzyLessFactor = bad;
-        record.sliderA = bad - 1.5f;
-        Settings back;
-        EXPECT_TRUE(readInto(back, bytesOf(record)));
-        EXPECT_FLOAT_EQ(back.frenzySpeedFactor, 1.0f);
-        EXPECT_FLOAT_EQ(back.frenzyLessFactor, 1.0f);
-        EXPECT_FLOAT_EQ(back.sliderA, 0.65f);
-        EXPECT_FLOAT_EQ(back.sliderB, 0.75f);
+        record.*c.field = c.stored;
+        writeBytes("settings.dat", bytesOf(record));
+        Settings back("settings.dat", "ff");
+        EXPECT_EQ(back.*c.field, c.readBack);
+        // The read goes on past the value, whatever it was.
+        record.*c.field = c.readBack;
+        EXPECT_EQ(bytesOf(back), bytesOf(record));
     }
 }
 
