@@ -185,18 +185,24 @@ TEST_F(LanguageTest, FormattingIsBounded)
 
 TEST_F(LanguageTest, ChoiceFile)
 {
+    // The reader takes 0..4 and says so; anything else falls back to English and is refused.
     struct Case {
+        const char* name;
         const char* bytes;
         int size;
+        bool taken;
         int language;
     } cases[] = {
-        {"\x01\x00\x00\x00", 4, 1}, {"\x04\x00\x00\x00", 4, 4}, {"\x07\x00\x00\x00", 4, 0},
-        {"\xff\xff\xff\xff", 4, 0}, {"\x03\x00", 2, 0},          // too short
+        {"1", "\x01\x00\x00\x00", 4, true, 1},   {"0", "\x00\x00\x00\x00", 4, true, 0},
+        {"4", "\x04\x00\x00\x00", 4, true, 4},   {"5", "\x05\x00\x00\x00", 4, false, 0},
+        {"7", "\x07\x00\x00\x00", 4, false, 0},  {"-1", "\xff\xff\xff\xff", 4, false, 0},
+        {"3 cut to 2 bytes", "\x03\x00", 2, false, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lang.dat holding " << c.name);
         writeFile("lang.dat", std::string(c.bytes, c.size));
-        loadLanguageChoice();
-        EXPECT_EQ(currentLanguage(), c.language) << c.size;
+        EXPECT_EQ(loadLanguageChoice(), c.taken);
+        EXPECT_EQ(currentLanguage(), c.language);
         EXPECT_TRUE(isLanguage(c.language));
     }
     remove("lang.dat");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <sys/stat.h>
 
@@ -293,18 +294,31 @@ TEST_F(AbSettingsTest, OlderFileGivesNewVariationsTheirOldPlayerTreatment)
     }
 }
 
-TEST_F(AbSettingsTest, DamagedVariationFileGivesAFullDraw)
+TEST_F(AbSettingsTest, HeaderCountsFromMinusOneUpAreKeptAndDamageGivesAFullDraw)
 {
+    // Rows with a field are written by the game: runs 4, oldVersion 150, realRuns 3, then that field
+    // set to the row's value. Each count is taken until the first one refused.
     struct Case {
         const char* name;
-        std::vector<int> ints;
-        int runs;
+        std::vector<int> ints;   // the file as it lies, for rows without a field
+        int AbSettings::*field;
+        int value;
+        bool kept;
+        int runs, oldVersion, realRuns;   // after the read
     } cases[] = {
-        {"unknown header tag", {0x12345678, 4, 150, 77, 3, kFr01, kAb01, 1, kAb01}, 0},
-        {"bad header end", {kAb02, 4, 150, 77, 3, 0, kAb01, 1, kAb01}, 4},
-        {"runs below -1", {kAb02, -111, 150, 77, 3, kFr01, kAb01, 1, kAb01}, 0},
-        {"cut inside the values", {kAb02, 4, 150, 77, 3, kFr01, kAb01, 1, 1}, 4},
-        {"no closing tag", {}, 4},
+        {"unknown header tag", {0x12345678, 4, 150, 77, 3, kFr01, kAb01, 1, kAb01}, nullptr, 0, false, 0, 162, 0},
+        {"bad header end", {kAb02, 4, 150, 77, 3, 0, kAb01, 1, kAb01}, nullptr, 0, false, 4, 150, 3},
+        {"runs below -1", {kAb02, -111, 150, 77, 3, kFr01, kAb01, 1, kAb01}, nullptr, 0, false, 0, 162, 0},
+        {"cut inside the values", {kAb02, 4, 150, 77, 3, kFr01, kAb01, 1, 1}, nullptr, 0, false, 4, 150, 3},
+        {"no closing tag", {}, nullptr, 0, false, 4, 150, 3},
+        {"runs", {}, &AbSettings::runs, -1, true, -1, 150, 3},
+        {"runs", {}, &AbSettings::runs, INT_MAX, true, INT_MAX, 150, 3},
+        {"runs", {}, &AbSettings::runs, -2, false, 0, 162, 0},
+        {"oldVersion", {}, &AbSettings::oldVersion, -1, true, 4, -1, 3},
+        {"oldVersion", {}, &AbSettings::oldVersion, -2, false, 4, 162, 0},
+        {"realRuns", {}, &AbSettings::realRuns, -1, true, 4, 150, -1},
+        {"realRuns", {}, &AbSettings::realRuns, INT_MAX, true, 4, 150, INT_MAX},
+        {"realRuns", {}, &AbSettings::realRuns, -2, false, 4, 150, 0},
     };
     std::vector<int> full = {kAb02, 4, 150, 77, 3, kFr01, kAb01};
     for (int i = 0; i < 78; i++)
@@ -314,12 +328,31 @@ TEST_F(AbSettingsTest, DamagedVariationFileGivesAFullDraw)
 
     std::vector<int> expected = drawnFor("ff");
     expected[kMemIndex] = 1;
+    std::vector<int> written = drawnFor("deadbeef");
+    written[kMemIndex] = 1;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeInts("settings2b.dat", c.ints);
+        testing::Message trace;
+        trace << c.name;
+        if (c.field)
+            trace << " written as " << c.value;
+        SCOPED_TRACE(trace);
+        remove("settings2b.dat");
+        remove("settings3.dat");
+        if (c.field) {
+            AbSettings writer("deadbeef");
+            writer.runs = 4;
+            writer.oldVersion = 150;
+            writer.realRuns = 3;
+            writer.*c.field = c.value;
+            ASSERT_TRUE(writer.save());
+        } else {
+            writeInts("settings2b.dat", c.ints);
+        }
         AbSettings ab("ff");
-        EXPECT_EQ(valuesOf(ab), expected);
+        EXPECT_EQ(valuesOf(ab), c.kept ? written : expected);
         EXPECT_EQ(ab.runs, c.runs);
+        EXPECT_EQ(ab.oldVersion, c.oldVersion);
+        EXPECT_EQ(ab.realRuns, c.realRuns);
         for (const Variation& v : ab.variations)
             EXPECT_EQ(v.generation, 0);
     }
@@ -353,24 +386,53 @@ TEST_F(AbSettingsTest, OldestFileIsMigratedWithTheRunCounts)
     EXPECT_EQ(ab.realRuns, 25);
 }
 
-TEST_F(AbSettingsTest, PlaceholdersOfTheCurrentSettingsFileAreNotRunCounts)
+TEST_F(AbSettingsTest, MigrationTakesCountsFromMinusOneUpButNotThePlaceholders)
 {
-    std::vector<unsigned char> settings(194, 0);
-    putInt(settings, 33, -111);
-    putInt(settings, 37, -111);
-    putInt(settings, 165, -111);
-    writeBytes("settings.dat", settings);
-    {
+    // "settings.dat" holds the version at 33 and the runs at 37 once longer than 40 bytes, and the
+    // real runs at 165 from 169 bytes on; a shorter file's runs stand for its real runs.
+    struct Case {
+        const char* name;
+        size_t length;
+        int version, runs, realRuns;               // as stored
+        int versionRead, runsRead, realRunsRead;   // as taken
+    } cases[] = {
+        {"placeholders of the current file", 194, -111, -111, -111, 162, 0, 0},
+        {"version", 169, -1, 25, 20, -1, 25, 20},
+        {"version", 169, -2, 25, 20, 162, 25, 20},
+        {"runs", 169, 140, -1, 20, 140, -1, 20},
+        {"runs", 169, 140, -2, 20, 140, 0, 20},
+        {"realRuns", 169, 140, 25, -1, 140, 25, -1},
+        {"realRuns", 169, 140, 25, -2, 140, 25, 0},
+        {"length", 40, 140, 25, 20, 162, 0, 0},
+        {"length", 41, 140, 25, 20, 140, 25, 25},
+        {"length", 168, 140, 25, 20, 140, 25, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << ": " << c.length << " bytes holding version " << c.version
+                                        << ", runs " << c.runs << ", realRuns " << c.realRuns);
+        remove("settings2b.dat");
+        remove("settings3.dat");
+        std::vector<unsigned char> settings(200, 0);
+        putInt(settings, 33, c.version);
+        putInt(settings, 37, c.runs);
+        putInt(settings, 165, c.realRuns);
+        settings.resize(c.length);
+        writeBytes("settings.dat", settings);
+        {
+            AbSettings ab("ff");
+            EXPECT_EQ(ab.oldVersion, c.versionRead);
+            EXPECT_EQ(ab.runs, c.runsRead);
+            EXPECT_EQ(ab.realRuns, c.realRunsRead);
+            ab.setVariation("lvt", 3);
+            ASSERT_TRUE(ab.save());
+        }
+        // The saved header is good, so the next start keeps the values and the counts.
         AbSettings ab("ff");
-        EXPECT_EQ(ab.runs, 0);
-        EXPECT_EQ(ab.realRuns, 0);
-        EXPECT_EQ(ab.oldVersion, 162);
-        ab.setVariation("lvt", 3);
-        ab.save();
+        EXPECT_EQ(ab.lvt, 3);
+        EXPECT_EQ(ab.oldVersion, c.versionRead);
+        EXPECT_EQ(ab.runs, c.runsRead);
+        EXPECT_EQ(ab.realRuns, c.realRunsRead);
     }
-    // The saved header is good, so the next start keeps the values.
-    AbSettings ab("ff");
-    EXPECT_EQ(ab.lvt, 3);
 }
 
 TEST_F(AbSettingsTest, PartialCounterFileRestoresWhatItHolds)
@@ -420,12 +482,21 @@ TEST_F(AbSettingsTest, MemIsForcedToOne)
 
 TEST_F(AbSettingsTest, ChosenThemeIsKeptInsideTheThemeTable)
 {
-    std::vector<int> ints(StatisticCount, 0);
-    ints[StatChosenTheme] = 77;
-    ints.push_back(kAb01);
-    writeInts("settings3.dat", ints);
+    // The start reads the counter and writes it back inside the table's 0..5.
+    struct { int stored, read; } cases[] = {{77, 5}, {0, 0}, {5, 5}, {-1, 0}, {6, 5}};
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << "chosenTheme stored as " << c.stored);
+        {
+            AbSettings writer("ff");
+            writer.setCounter(StatChosenTheme, c.stored);
+            ASSERT_TRUE(writer.save());
+        }
+        ASSERT_EQ(intAt(readBytes("settings3.dat"), 4 * StatChosenTheme), c.stored);
+        AbSettings ab("ff");
+        EXPECT_EQ(ab.counter(StatChosenTheme), c.read);
+        EXPECT_EQ(intAt(readBytes("settings3.dat"), 4 * StatChosenTheme), c.read);
+    }
     AbSettings ab("ff");
-    EXPECT_EQ(ab.counter(StatChosenTheme), 5);
     for (auto c : {std::make_pair(-3, 0), std::make_pair(2, 2), std::make_pair(6, 5)}) {
         ab.setCounter(StatChosenTheme, c.first);
         EXPECT_EQ(ab.chosenTheme(), c.second);
