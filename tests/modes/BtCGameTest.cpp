@@ -81,23 +81,24 @@ TEST_F(BtCGameTest, NoHintLeftShowsTip34AndPlaysNothing)
 
 TEST_F(BtCGameTest, SavedTotalRoundTripsAndAStandInOrNegativeTotalIsRefused)
 {
-    BtCGame& g = newGame(false);
-    g.totalMs = 65000;
-    MemoryStreamOut out;
-    ASSERT_TRUE(g.save(out));
-    MemoryStreamIn in(out);
-    OwnedPtr<CurrentGameI> back(CurrentGameI::load(in, nullptr));
-    ASSERT_FALSE(back.isNull());
-    EXPECT_EQ(65000, back->score());
-
-    const std::string bytes(out.data(), out.size());
-    for (int total : {-1, int(CurrentGameI::kTag)}) {
-        std::string edited = bytes;
-        const int at = static_cast<int>(edited.size()) - 4;
-        for (int i = 0; i < 4; i++)
-            edited[at + i] = static_cast<char>((unsigned(total) >> (8 * i)) & 0xFF);
-        MemoryStreamIn editedIn(edited.data(), static_cast<int>(edited.size()));
-        EXPECT_EQ(nullptr, CurrentGameI::load(editedIn, nullptr)) << total;
+    struct Case {
+        int total;
+        bool kept;
+    } cases[] = {
+        {65000, true}, {0, true}, {-1, false}, {int(CurrentGameI::kTag), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "total stored as " << c.total);
+        BtCGame& g = newGame(false);
+        g.totalMs = c.total;
+        MemoryStreamOut out;
+        ASSERT_TRUE(g.save(out));
+        MemoryStreamIn in(out);
+        OwnedPtr<CurrentGameI> back(CurrentGameI::load(in, nullptr));
+        EXPECT_EQ(c.kept, !back.isNull());
+        if (c.kept && !back.isNull()) {
+            EXPECT_EQ(c.total, back->score());
+        }
     }
 }
 

@@ -121,34 +121,39 @@ TEST_F(ChallengeBestsTest, LevelsAndDifficultiesOutsideTheLadderAreNeverStored)
 
 TEST_F(ChallengeBestsTest, HugeOrCutCountsKeepWhatArrived)
 {
-    // A count of a million with three entries behind it: the reader takes
-    // the three and stops at the end of the data.
-    writeFile(kChallengeBestsFileName, fileWords({kFr01, 1000000, -1, 50, 60}));
-    loadPersonalBests();
-    EXPECT_EQ(gChallengeBests.best(0, 1), 50);
-    EXPECT_EQ(gChallengeBests.best(0, 2), 60);
-    EXPECT_EQ(gChallengeBests.best(0, 3), -1);
-    EXPECT_EQ(bestsOf(1), std::vector<int>(32, -1));
-
-    // Counts outside 0..1,000,000 stop the read before anything is taken.
-    writeFile(kChallengeBestsFileName, fileWords({kFr01, 1000001, -1, 50}));
-    loadPersonalBests();
-    expectAllNone();
-    writeFile(kChallengeBestsFileName, fileWords({kFr01, 2, -1, 70, kFlex, -3, 1, 2}));
-    loadPersonalBests();
-    EXPECT_EQ(gChallengeBests.best(0, 1), 70);
-    EXPECT_EQ(bestsOf(1), std::vector<int>(32, -1));
-
-    // A cut second list keeps its first entries; a wrong separator stops
-    // after the first list.
-    writeFile(kChallengeBestsFileName, fileWords({kFr01, 0, kFlex, 5, -1, 80}));
-    loadPersonalBests();
-    EXPECT_EQ(gChallengeBests.best(1, 1), 80);
-    EXPECT_EQ(gChallengeBests.best(1, 2), -1);
-    writeFile(kChallengeBestsFileName, fileWords({kFr01, 2, -1, 70, kFr01, 2, -1, 90}));
-    loadPersonalBests();
-    EXPECT_EQ(gChallengeBests.best(0, 1), 70);
-    EXPECT_EQ(gChallengeBests.best(1, 1), -1);
+    struct Best {
+        int difficulty, level, value;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> words;
+        std::vector<Best> kept;   // every other best reads as none
+    } cases[] = {
+        // A count of a million with three entries behind it: the reader takes
+        // the three and stops at the end of the data.
+        {"first count 1,000,000", {kFr01, 1000000, -1, 50, 60}, {{0, 1, 50}, {0, 2, 60}}},
+        // Counts outside 0..1,000,000 stop the read before anything is taken;
+        // a third list behind a second count taken would show.
+        {"first count 1,000,001", {kFr01, 1000001, -1, 50}, {}},
+        {"second count -3", {kFr01, 2, -1, 70, kFlex, -3, 1, 2}, {{0, 1, 70}}},
+        {"second count -1", {kFr01, 2, -1, 70, kFlex, -1, 2, -1, 90, kFr01}, {{0, 1, 70}}},
+        // A cut second list keeps its first entries; a wrong separator stops
+        // after the first list.
+        {"first count 0, second list cut", {kFr01, 0, kFlex, 5, -1, 80}, {{1, 1, 80}}},
+        {"wrong separator", {kFr01, 2, -1, 70, kFr01, 2, -1, 90}, {{0, 1, 70}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(kChallengeBestsFileName, fileWords(c.words));
+        loadPersonalBests();
+        for (int difficulty = 0; difficulty < 3; ++difficulty) {
+            std::vector<int> expected(32, -1);
+            for (const Best& best : c.kept)
+                if (best.difficulty == difficulty)
+                    expected[best.level] = best.value;
+            EXPECT_EQ(bestsOf(difficulty), expected) << "difficulty " << difficulty;
+        }
+    }
 }
 
 TEST_F(ChallengeBestsTest, EntriesBelowMinusOneReadAsNoBestSoARunCanBeatThem)
@@ -161,6 +166,21 @@ TEST_F(ChallengeBestsTest, EntriesBelowMinusOneReadAsNoBestSoARunCanBeatThem)
     EXPECT_EQ(gChallengeBests.best(1, 1), -1);
     EXPECT_TRUE(gChallengeBests.record(0, 1, 500));
     EXPECT_TRUE(gChallengeBests.record(1, 1, 500));
+
+    // Written by the game itself, which stores any time it is given, and read back afresh.
+    struct Case {
+        int stored, readBack;
+    } cases[] = {{0, 0}, {-2, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "best stored as " << c.stored);
+        gChallengeBests.clear();
+        gChallengeBests.pad();
+        ASSERT_TRUE(gChallengeBests.record(2, 30, c.stored));
+        ASSERT_TRUE(savePersonalBests());
+        gChallengeBests.clear();
+        loadPersonalBests();
+        EXPECT_EQ(gChallengeBests.best(2, 30), c.readBack);
+    }
 }
 
 TEST_F(ChallengeBestsTest, SaveLeavesTheFileAloneWhileSuppressed)

@@ -389,21 +389,40 @@ TEST_F(ChallengeGameTest, SavedGameKeepsTheRunAndRefusesACutOne)
     }
 }
 
-// The plain stand-in kept a Challenge game with the saved-game tag where the run's time now stands.
-TEST_F(ChallengeGameTest, AGameKeptByThePlainStandInStartsItsRunAfresh)
+// The plain stand-in kept a Challenge game with the saved-game tag where the run's time now stands; no run
+// time is below 0; the ladder has levels 1 to 30 while the saved body takes -1 to 39. Each goes on, set right.
+TEST_F(ChallengeGameTest, AStandInTagOrNegativeRunTimeStartsTheRunAfreshAndTheLevelKeepsToTheLadder)
 {
-    newGame();
-    finishPuzzle(7000);
-    MemoryStreamOut out;
-    ASSERT_TRUE(game->save(out));
-    std::string bytes(out.data(), out.size());
-    const int tag = CurrentGameI::kTag;
-    bytes.replace(bytes.size() - 4, 4, reinterpret_cast<const char*>(&tag), 4);
-    MemoryStreamIn in(bytes.data(), int(bytes.size()));
-    OwnedPtr<CurrentGameI> loaded(CurrentGameI::load(in, nullptr));
-    ASSERT_FALSE(loaded.isNull());
-    EXPECT_EQ(dynamic_cast<ChallengeGame*>(loaded.get())->accumulatedMs, 0);
-    EXPECT_EQ(loaded->movesLeft(), 3) << "the puzzles solved stay solved";
+    struct Case {
+        int level, runMs;
+        int readLevel, readRunMs;
+    } cases[] = {
+        {1, CurrentGameI::kTag, 1, 0},
+        {1, 0, 1, 0},
+        {1, -1, 1, 0},
+        {1, 7000, 1, 7000},
+        {30, 7000, 30, 7000},
+        {0, 7000, 1, 7000},
+        {31, 7000, 30, 7000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored level " << c.level << ", run time " << c.runMs);
+        newGame();
+        finishPuzzle(7000);
+        game->level = c.level;
+        game->accumulatedMs = c.runMs;
+        MemoryStreamOut out;
+        ASSERT_TRUE(game->save(out));
+        game.reset();
+        MemoryStreamIn in(out);
+        OwnedPtr<CurrentGameI> loaded(CurrentGameI::load(in, nullptr));
+        ASSERT_FALSE(loaded.isNull());
+        ChallengeGame* challenge = dynamic_cast<ChallengeGame*>(loaded.get());
+        ASSERT_NE(challenge, nullptr);
+        EXPECT_EQ(challenge->level, c.readLevel);
+        EXPECT_EQ(challenge->accumulatedMs, c.readRunMs);
+        EXPECT_EQ(loaded->movesLeft(), 3) << "the puzzles solved stay solved";
+    }
 }
 
 TEST_F(ChallengeGameTest, AGameGoneLeavesItsPopupAnsweringNoOne)

@@ -1,6 +1,7 @@
 #include "tests/modes/BestsFileTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+#include "Core/MemoryStream.h"
 #include "modes/FrenzyBests.h"
 #include "settings/Settings.h"
 
@@ -96,19 +97,45 @@ TEST_F(FrenzyBestsTest, LevelsOutsideOneTo37ReadNothingAndAreNeverStored)
 
 TEST_F(FrenzyBestsTest, HugeOrCutCountsKeepWhatArrived)
 {
-    writeFile(kFrenzyBestsFileName, fileWords({kFr01, 1000000, -1, 40000, 50000}));
-    loadFrenzyBests();
-    EXPECT_EQ(gFrenzyBests.best(1), 40000);
-    EXPECT_EQ(gFrenzyBests.best(2), 50000);
-    EXPECT_EQ(gFrenzyBests.best(3), -1);
-    EXPECT_EQ(bests().size(), 45u);
+    // Entries as the game writes them, whatever time it was given; below -1 reads as no best.
+    gFrenzyBests.pad();
+    ASSERT_TRUE(gFrenzyBests.record(1, -2));
+    ASSERT_TRUE(gFrenzyBests.record(2, 0));
+    ASSERT_TRUE(saveFrenzyBests());
+    const std::vector<int> written = wordsOf(readFile(kFrenzyBestsFileName));
 
-    writeFile(kFrenzyBestsFileName, fileWords({kFr01, 1000001, -1, 40000}));
-    loadFrenzyBests();
-    EXPECT_EQ(bests(), std::vector<int>(45, -1));
-    writeFile(kFrenzyBestsFileName, fileWords({kFr01, -2, -1, 40000}));
-    loadFrenzyBests();
-    EXPECT_EQ(bests(), std::vector<int>(45, -1));
+    struct Best {
+        int level, value;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> words;
+        bool readWhole;
+        std::vector<Best> kept;   // every other best reads as none
+    } cases[] = {
+        // A count of a million with two entries behind it: the reader takes them and stops at the end of the data.
+        {"count 1,000,000", {kFr01, 1000000, -1, 40000, 50000}, false, {{1, 40000}, {2, 50000}}},
+        // Counts outside 0..1,000,000 stop the read before anything is taken.
+        {"count 1,000,001", {kFr01, 1000001, -1, 40000}, false, {}},
+        {"count -2", {kFr01, -2, -1, 40000}, false, {}},
+        {"count -1", {kFr01, -1, -1, 40000}, false, {}},
+        {"count 0", {kFr01, 0, kFr01}, true, {}},
+        {"entries -2 and 0", written, true, {{2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = fileWords(c.words);
+        FrenzyBests fresh;
+        MemoryStreamIn in(bytes.data(), static_cast<int>(bytes.size()));
+        EXPECT_EQ(fresh.read(in), c.readWhole);
+
+        writeFile(kFrenzyBestsFileName, bytes);
+        loadFrenzyBests();
+        std::vector<int> expected(45, -1);
+        for (const Best& best : c.kept)
+            expected[best.level] = best.value;
+        EXPECT_EQ(bests(), expected);
+    }
 }
 
 TEST_F(FrenzyBestsTest, SaveLeavesTheFileAloneWhileSuppressed)

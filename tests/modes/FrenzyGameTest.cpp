@@ -259,28 +259,55 @@ TEST_F(FrenzyGameTest, SavedGameKeepsTheDropAheadAndChecksWhatItCannotTrust)
     EXPECT_EQ(loaded->nextColour(), 1);
     EXPECT_EQ(loaded->nextSpawnTime, clock + 3000);
 
-    // The fields end with: cleared total, spawn x, spawn y, colour, undo byte, six words.
+    // The fields end with: cleared total, spawn x, spawn y, colour, undo byte, six words. A level is saved by
+    // the game itself (the common part's check value covers it): Frenzy has levels 1 to 37, -1 the tutorial.
     const size_t clearedAt = bytes.size() - 41;
+    const size_t noPatch = 0;
+    enum Outcome { Refused, NoDrop, DropKept };
     struct Case {
         const char* what;
+        int level;
         size_t at;
         int value;
-        bool refused;
+        Outcome outcome;
+        int readLevel;
     };
-    for (const Case& c : {Case{"changed cleared total", clearedAt, 13, true},
-                          Case{"spawn cell off the board", clearedAt + 4, 9, false},
-                          Case{"spawn row below the board", clearedAt + 8, -3, false},
-                          Case{"a colour of another level", clearedAt + 12, 5, false}}) {
+    for (const Case& c : {Case{"changed cleared total", 1, clearedAt, 13, Refused, 0},
+                          Case{"spawn cell off the board", 1, clearedAt + 4, 9, NoDrop, 1},
+                          Case{"spawn row below the board", 1, clearedAt + 8, -3, NoDrop, 1},
+                          Case{"a colour of another level", 1, clearedAt + 12, 5, NoDrop, 1},
+                          Case{"level -1", -1, noPatch, 0, DropKept, -1},
+                          Case{"level 1", 1, noPatch, 0, DropKept, 1},
+                          Case{"level 37", 37, noPatch, 0, DropKept, 37},
+                          Case{"level 0", 0, noPatch, 0, DropKept, 1},
+                          Case{"level 38", 38, noPatch, 0, DropKept, 37}}) {
         SCOPED_TRACE(c.what);
         std::string edited = bytes;
-        for (int i = 0; i < 4; i++)
-            edited[c.at + i] = char((unsigned(c.value) >> (8 * i)) & 0xFF);
+        if (c.level != game->level) {
+            const int level = game->level;
+            game->level = c.level;
+            MemoryStreamOut atLevel;
+            ASSERT_TRUE(game->save(atLevel));
+            game->level = level;
+            edited.assign(atLevel.data(), atLevel.size());
+        }
+        if (c.at != noPatch)
+            for (int i = 0; i < 4; i++)
+                edited[c.at + i] = char((unsigned(c.value) >> (8 * i)) & 0xFF);
         OwnedPtr<FrenzyGame> game2(load(edited));
-        if (c.refused) {
+        if (c.outcome == Refused) {
             EXPECT_TRUE(game2.isNull());
             continue;
         }
         ASSERT_FALSE(game2.isNull());
+        EXPECT_EQ(game2->level, c.readLevel);
+        if (c.outcome == DropKept) {
+            EXPECT_EQ(game2->clearedTotal, 12);
+            EXPECT_EQ(game2->spawnX, 4);
+            EXPECT_EQ(game2->spawnY, 6);
+            EXPECT_EQ(game2->nextColour(), 1);
+            continue;
+        }
         EXPECT_EQ(game2->nextColour(), -1) << "no drop chosen";
         EXPECT_EQ(game2->spawnX, -1);
         host.game = game2.get();

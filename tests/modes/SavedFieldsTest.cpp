@@ -213,7 +213,7 @@ TEST(FrenzySavedFieldsTest, ADropOffTheBoardOrInAForeignColourIsNoDrop)
     const Case cases[] = {
         {6, 7, 3, 3, true},  {0, 0, 1, 1, true},  {7, 2, 1, 3, false}, {2, 8, 1, 3, false},
         {-1, -1, -1, 3, false}, {-5, 2, 2, 3, false}, {3, 3, 4, 3, false}, {3, 3, 0, 3, false},
-        {3, 3, 65535, 7, false},
+        {3, 3, 65535, 7, false}, {-1, 2, 1, 3, false}, {2, -1, 1, 3, false},
     };
     for (const Case& c : cases) {
         FrenzySavedFields fields = sampleFrenzy();

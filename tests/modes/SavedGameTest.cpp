@@ -165,15 +165,21 @@ TEST_F(SavedGameTest, RangeEdgesOfTheCountersWithMatchingCheckValues)
         bool accepted;
     } cases[] = {
         {-1, -1, -1, true}, {4999, 0, 39, true}, {5000, 0, 1, false}, {-2, 0, 1, false},
-        {0, 0, 40, false},  {0, -2, 1, false},   {0, 32767, 1, true},
+        {0, 0, 40, false},  {0, -2, 1, false},   {0, 32767, 1, true},  {0, 0, -2, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hints " << c.hints << ", moves " << c.moves << ", level " << c.level);
         OwnedPtr<CurrentGameI> game(makeGame());
         game->hintsRemaining = c.hints;
         game->movesRemaining = c.moves;
         game->level = c.level;
         OwnedPtr<CurrentGameI> back(loaded(saved(*game)));
-        EXPECT_EQ(c.accepted, !back.isNull()) << c.hints << " " << c.moves << " " << c.level;
+        EXPECT_EQ(c.accepted, !back.isNull());
+        if (back.isNull())
+            continue;
+        EXPECT_EQ(c.hints, back->hintsRemaining);
+        EXPECT_EQ(c.moves, back->movesRemaining);
+        EXPECT_EQ(c.level, back->level);
     }
 }
 

@@ -17,8 +17,10 @@ TEST_F(TimedSavedGameTest, OnlyLevelsWithPuzzlesResume)
         {kGameArcade, -1, false},      {kGameArcade, 31, false},       {kGameBlitz, 3, true},
         {kGameBlitz, 39, true},        {kGameBlitz, 0, false},         {kGameBeatTheClock, 1, true},
         {kGameBeatTheClock, 30, true}, {kGameBeatTheClock, 31, false}, {kGameBeatTheClock, -1, false},
+        {kGameBlitz, 1, true},         {kGameBeatTheClock, 0, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.type << ", level " << c.level);
         settings.gameMode = c.type;
         OwnedPtr<CurrentGameI> game(CurrentGameI::create(nullptr, false));
         game->level = c.level;
@@ -26,7 +28,10 @@ TEST_F(TimedSavedGameTest, OnlyLevelsWithPuzzlesResume)
         ASSERT_TRUE(game->save(out));
         MemoryStreamIn in(out);
         OwnedPtr<CurrentGameI> back(CurrentGameI::load(in, nullptr));
-        EXPECT_EQ(c.resumes, !back.isNull()) << c.type << " level " << c.level;
+        EXPECT_EQ(c.resumes, !back.isNull());
+        if (!back.isNull()) {
+            EXPECT_EQ(c.level, back->level);
+        }
     }
 }
 
