@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Core/MemoryStream.h"
 #include "FileBuilder.h"
 #include "menus/ContactFormState.h"
 #include "settings/Settings.h"
@@ -68,8 +69,21 @@ struct ReadCase {
     bool whole;   // what load() says
 };
 
+// The file as the game's own writer stores the two texts.
+std::string writtenForm(const std::string& email, const std::string& feedback)
+{
+    ContactFormState form;
+    form.email = String(email.c_str(), static_cast<int>(email.size()));
+    form.feedback = String(feedback.c_str(), static_cast<int>(feedback.size()));
+    MemoryStreamOut out;
+    form.write(out);
+    return std::string(out.data(), static_cast<size_t>(out.size()));
+}
+
 TEST_F(ContactFormStateTest, WhatCannotBeReadStaysEmpty)
 {
+    const std::string longestEmail(999999, 'e');
+    const std::string longestFeedback(999999, 'f');
     const ReadCase cases[] = {
         {"whole", FileBuilder().tag().text("a@b.c").text("hello").byte(1).tag().bytes(), "a@b.c", "hello", true},
         {"feedback length above 999,999 keeps the address",
@@ -86,6 +100,12 @@ TEST_F(ContactFormStateTest, WhatCannotBeReadStaysEmpty)
         {"stored presets", FileBuilder().tag().text(kEmailPreset).text(kFeedbackPreset).byte(1).tag().bytes(), "", "",
          true},
         {"empty file", "", "", "", false},
+        // The ends of a text's length, as the game writes them, and the value just past the low one.
+        {"e-mail and feedback lengths 0", writtenForm("", ""), "", "", true},
+        {"e-mail and feedback lengths 999,999", writtenForm(longestEmail, longestFeedback), longestEmail,
+         longestFeedback, true},
+        {"e-mail length -1: the feedback is read after it",
+         FileBuilder().tag().int32(-1).text("hello").byte(1).tag().bytes(), "", "hello", false},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);

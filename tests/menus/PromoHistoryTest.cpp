@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/MemoryStream.h"
 #include "FileBuilder.h"
 #include "menus/PromoHistory.h"
 #include "platform/ServerAddresses.h"
@@ -115,7 +116,30 @@ struct ReadCase {
     std::vector<int> ids;        // after load, the object starting with ads 1 and 77
     bool entryOneIsDefault;      // entry 1 starts changed: true when the defaults came back
     bool whole = false;          // what load() says
+    std::vector<PromoAd> stored = {};   // entries that must come back as they were written
 };
+
+// "hist.dat" as the game's own writer stores these counters and entries.
+std::string written(const std::vector<int>& c, const std::vector<PromoAd>& ads = {})
+{
+    PromoHistory history;
+    history.counter0 = c[0];
+    history.counter1 = c[1];
+    history.counter2 = c[2];
+    history.counter3 = c[3];
+    history.counter4 = c[4];
+    history.ads.clear();
+    for (const PromoAd& ad : ads)
+        history.ads[ad.id] = ad;
+    MemoryStreamOut out;
+    history.write(out);
+    return std::string(out.data(), static_cast<size_t>(out.size()));
+}
+
+String repeated(char c, int count)
+{
+    return String(std::string(static_cast<size_t>(count), c).c_str());
+}
 
 std::vector<ReadCase> readCases()
 {
@@ -197,6 +221,47 @@ std::vector<ReadCase> readCases()
         cases.push_back({"no count", b.bytes(), kDefaultCounters, {1, 77}, true});
     }
     cases.push_back({"no file", "<missing>", kDefaultCounters, {1, 77}, true});
+
+    // The ends of each range, as the game writes them, and the value just past each.
+    const std::vector<int> high1 = {7, 10000000, 9, 10, 11};
+    const std::vector<int> high2 = {7, 8, 10000000, 10, 11};
+    const std::vector<int> high3 = {7, 8, 9, 10000, 11};
+    cases.push_back({"counter 1 at 10,000,000", written(high1), high1, {1, 77}, false, true});
+    cases.push_back({"counter 2 at 10,000,000", written(high2), high2, {1, 77}, false, true});
+    cases.push_back({"counter 3 at 10,000", written(high3), high3, {1, 77}, false, true});
+    cases.push_back({"counter 0 at -1", written({-1, 8, 9, 10, 11}), kDefaultCounters, {1, 77}, true});
+    cases.push_back({"counter 1 at -1", written({7, -1, 9, 10, 11}), kDefaultCounters, {1, 77}, true});
+    cases.push_back({"counter 2 at -1", written({7, 8, -1, 10, 11}), kDefaultCounters, {1, 77}, true});
+    cases.push_back({"counter 0 at 10,000,001", written({10000001, 8, 9, 10, 11}), kDefaultCounters, {1, 77}, true});
+    cases.push_back({"counter 1 at 10,000,001", written({7, 10000001, 9, 10, 11}), kDefaultCounters, {1, 77}, true});
+    cases.push_back({"counter 3 at -2", written({7, 8, 9, -2, 11}), kDefaultCounters, {1, 77}, true});
+    cases.push_back({"counter 4 at 10,001", written({7, 8, 9, 10, 10001}), kDefaultCounters, {1, 77}, true});
+    {
+        std::vector<PromoAd> ads;
+        std::vector<int> ids = {1, 77};
+        for (int id = 100; id < 1100; ++id) {
+            ads.push_back(PromoAd{"", "", id, id, -id});
+            ids.push_back(id);
+        }
+        cases.push_back({"1000 entries", written({7, 8, 9, 10, 11}, ads), {7, 8, 9, 10, 11}, ids, false, true, ads});
+    }
+    {
+        PromoAd longest{repeated('i', 999999), repeated('l', 999999), 4, 1, 2};
+        cases.push_back({"image and link lengths 999,999", written({7, 8, 9, 10, 11}, {longest}), {7, 8, 9, 10, 11},
+                         {1, 4, 77}, false, true, {longest}});
+    }
+    {
+        PromoAd tooLong{"four.png", repeated('l', 1000000), 4, 1, 2};
+        cases.push_back({"link length 1,000,000", written({7, 8, 9, 10, 11}, {tooLong}), kDefaultCounters, {1, 77},
+                         true});
+    }
+    {
+        FileBuilder b;
+        counters(b, 7, 8, 9, 10, 11).int32(1);
+        b.int32(4).int32(-1).text("l").int32(1).int32(2);
+        trailer(b);
+        cases.push_back({"image length -1", b.bytes(), kDefaultCounters, {1, 77}, true});
+    }
     return cases;
 }
 
@@ -214,6 +279,16 @@ TEST_F(PromoHistoryTest, ReadingKeepsWhatIsSoundAndOtherwiseFallsBackToTheDefaul
         EXPECT_EQ(countersOf(history), c.counters);
         EXPECT_EQ(idsOf(history), c.ids);
         EXPECT_EQ(isDefaultAd(history.ads[1]), c.entryOneIsDefault) << str(history.ads[1].image);
+        for (const PromoAd& ad : c.stored) {
+            auto read = history.ads.find(ad.id);
+            bool same = read != history.ads.end() && read->second.id == ad.id && read->second.image == ad.image &&
+                        read->second.link == ad.link && read->second.paramA == ad.paramA &&
+                        read->second.paramB == ad.paramB;
+            if (!same) {
+                ADD_FAILURE() << "entry " << ad.id << " did not come back as written";
+                break;   // the first is enough to tell
+            }
+        }
     }
 }
 

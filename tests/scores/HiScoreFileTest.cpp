@@ -154,12 +154,17 @@ TEST_F(HiScoreFileTest, RefusedFilesGiveTheDefaults)
         {"S = 0", good(0, 0, 3, 10)},
         {"n = 1001", good(1, 1001, 3, 10)},
         {"negative n", FileBuilder().i32(kTag).name("Kept").i32(1).i32(-1).bytes},
-        {"name length 256", good(1, 1, 256, 10)},
+        {"header 256: check 1, empty name, then name bytes as the score", good(1, 1, 256, 10)},
         {"negative header", FileBuilder().i32(kTag).name("Kept").i32(1).i32(1).i32(-5).raw("abc").i32(1).bytes},
+        // Taken as an empty name, the -1 would leave a whole file behind it.
+        {"entry header -1",
+         FileBuilder().i32(kTag).name("Kept").i32(1).i32(1).i32(-1).i32(10).name("").i32(kTag).bytes},
         {"score 10,000,000", good(1, 1, 3, 10000000)},
         {"score -2", good(1, 1, 3, -2)},
         {"last name 256", FileBuilder().i32(kTag).name(std::string(256, 'x')).i32(1).i32(0).name("").i32(kTag).bytes},
+        {"last name length -1", FileBuilder().i32(kTag).i32(-1).i32(1).i32(0).name("").i32(kTag).bytes},
         {"online name 256", FileBuilder().i32(kTag).name("Kept").i32(1).i32(0).name(std::string(256, 'o')).i32(kTag).bytes},
+        {"online name length -1", FileBuilder().i32(kTag).name("Kept").i32(1).i32(0).i32(-1).i32(kTag).bytes},
         {"no end tag", FileBuilder().i32(kTag).name("Kept").i32(1).i32(0).name("Olga").i32(0).bytes},
         {"cut short", good(1, 2, 3, 10).substr(0, 30)},
     };
@@ -188,11 +193,42 @@ TEST_F(HiScoreFileTest, ValuesAtTheEdgesOfTheRangesLoad)
     writeFile(kFile, f.bytes);
 
     HiScoreTable table;
-    table.load(kFile);
+    EXPECT_TRUE(table.load(kFile));
     EXPECT_EQ(str(table.lastName()), longest);
     EXPECT_EQ(str(table.onlineName()), longest);
     EXPECT_EQ(table.slotList(0).count(), 12) << "a long list is cut to 12 when read";
     EXPECT_EQ(describe(table, 0, 3), "top=9999999 =-1 x=1");
+
+    // A pending entry, as the game writes it, at the ends of its name and score.
+    struct Case {
+        const char* what;
+        std::string name;
+        int score;
+        bool lowerIsBetter;   // puts a score of -1 first, ahead of the empty entries
+    } cases[] = {
+        {"pending entry name length 255", std::string(255, 'p'), 4500, false},
+        {"pending entry score 9,999,999", "Top", 9999999, false},
+        {"pending entry score -1", "None", -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        remove(kFile);
+        {
+            HiScoreTable writer;
+            writer.load(kFile);
+            if (c.lowerIsBetter)
+                writer.addScoreLowerBetter(2, c.score, c.name.c_str(), 321);
+            else
+                writer.addScore(2, c.score, c.name.c_str(), 321);
+        }
+        HiScoreTable loaded;
+        EXPECT_TRUE(loaded.load(kFile));
+        const HiScoreEntry& entry = loaded.slotList(2)[0];
+        EXPECT_EQ(str(entry.name), c.name);
+        EXPECT_EQ(entry.score, c.score);
+        EXPECT_EQ(entry.gameId, 321);
+        EXPECT_TRUE(entry.pending);
+    }
 }
 
 TEST_F(HiScoreFileTest, AnEditedEntryLoadsNotPendingAndItsGameIdIsConsumed)
