@@ -131,34 +131,66 @@ TEST_F(SaveLoadTest, OlderFormWithoutMagicLoads)
     EXPECT_EQ(3, loaded.history.size());
 }
 
+// A damaged record loads nothing; the ends of each checked range load and save back the same bytes.
 TEST_F(SaveLoadTest, DamagedRecordsLoadNothing)
 {
     const std::vector<unsigned char> good = saved(board);
     const size_t grid = 46;
+    const size_t cellX6Y7 = grid + 13 * (6 + 16 * 7);   // the last playable cell
+    const size_t cellX7Y7 = grid + 13 * (7 + 16 * 7);   // the wall beside it
     struct Damage {
         const char* name;
         std::function<void(std::vector<unsigned char>&)> apply;
+        bool loads;
     };
     const Damage damages[] = {
-        {"history count 257", [](std::vector<unsigned char>& b) { putInt(b, 16, 257); }},
-        {"negative history count", [](std::vector<unsigned char>& b) { putInt(b, 16, -1); }},
-        {"level of another puzzle", [](std::vector<unsigned char>& b) { putInt(b, 8, 4); }},
-        {"wrong end tag", [](std::vector<unsigned char>& b) { b[b.size() - 1] = 'x'; }},
-        {"cut short", [](std::vector<unsigned char>& b) { b.resize(b.size() - 3); }},
-        {"cut in the grid", [](std::vector<unsigned char>& b) { b.resize(grid + 100); }},
-        {"colour 9 on the field", [&](std::vector<unsigned char>& b) { b[grid + 13 * (1 + 16 * 2) + 2] = 9; }},
-        {"furball in a wall", [&](std::vector<unsigned char>& b) { b[grid + 13 * (8 + 16 * 2) + 2] = 3; }},
-        {"history off the board", [](std::vector<unsigned char>& b) { b[20] = 7; }},
-        {"history without direction", [](std::vector<unsigned char>& b) { b[23] = 0; b[24] = 0; }},
-        {"diagonal history", [](std::vector<unsigned char>& b) { b[24] = 1; }},
-        {"history face 4", [](std::vector<unsigned char>& b) { b[25] = 4; }},
-        {"face 200 on the field", [&](std::vector<unsigned char>& b) { b[grid + 13 * (1 + 16 * 2) + 6] = 200; }},
+        {"history count 257", [](std::vector<unsigned char>& b) { putInt(b, 16, 257); }, false},
+        {"negative history count", [](std::vector<unsigned char>& b) { putInt(b, 16, -1); }, false},
+        {"level of another puzzle", [](std::vector<unsigned char>& b) { putInt(b, 8, 4); }, false},
+        {"wrong end tag", [](std::vector<unsigned char>& b) { b[b.size() - 1] = 'x'; }, false},
+        {"cut short", [](std::vector<unsigned char>& b) { b.resize(b.size() - 3); }, false},
+        {"cut in the grid", [](std::vector<unsigned char>& b) { b.resize(grid + 100); }, false},
+        {"colour 9 on the field", [&](std::vector<unsigned char>& b) { b[grid + 13 * (1 + 16 * 2) + 2] = 9; }, false},
+        {"furball in a wall", [&](std::vector<unsigned char>& b) { b[grid + 13 * (8 + 16 * 2) + 2] = 3; }, false},
+        {"history off the board", [](std::vector<unsigned char>& b) { b[20] = 7; }, false},
+        {"history without direction", [](std::vector<unsigned char>& b) { b[23] = 0; b[24] = 0; }, false},
+        {"diagonal history", [](std::vector<unsigned char>& b) { b[24] = 1; }, false},
+        {"history face 4", [](std::vector<unsigned char>& b) { b[25] = 4; }, false},
+        {"face 200 on the field", [&](std::vector<unsigned char>& b) { b[grid + 13 * (1 + 16 * 2) + 6] = 200; }, false},
+        {"history count 0",
+         [](std::vector<unsigned char>& b) {
+             putInt(b, 16, 0);
+             b.erase(b.begin() + 20, b.begin() + 38);
+         },
+         true},
+        {"history x 6, y 7", [](std::vector<unsigned char>& b) { b[20] = 6; b[21] = 7; }, true},
+        {"history y 8", [](std::vector<unsigned char>& b) { b[21] = 8; }, false},
+        {"history colour 1", [](std::vector<unsigned char>& b) { b[28] = 1; }, true},
+        {"history colour 8", [](std::vector<unsigned char>& b) { b[28] = 8; }, true},
+        {"history colour 0", [](std::vector<unsigned char>& b) { b[28] = 0; }, false},
+        {"history colour 9", [](std::vector<unsigned char>& b) { b[28] = 9; }, false},
+        {"history dy +1", [](std::vector<unsigned char>& b) { b[23] = 0; b[24] = 1; }, true},
+        {"history dx -2", [](std::vector<unsigned char>& b) { b[23] = 0xFE; }, false},
+        {"history dx 2", [](std::vector<unsigned char>& b) { b[23] = 2; }, false},
+        {"history dy -2", [](std::vector<unsigned char>& b) { b[23] = 0; b[24] = 0xFE; }, false},
+        {"history dy 2", [](std::vector<unsigned char>& b) { b[23] = 0; b[24] = 2; }, false},
+        {"history face 3", [](std::vector<unsigned char>& b) { b[25] = 3; }, true},
+        {"colour 8 on the field", [&](std::vector<unsigned char>& b) { b[cellX6Y7 + 2] = 8; }, true},
+        {"face 3 on the field", [&](std::vector<unsigned char>& b) { b[cellX6Y7 + 6] = 3; }, true},
+        {"face 4 on the field", [&](std::vector<unsigned char>& b) { b[cellX6Y7 + 6] = 4; }, false},
+        {"colour 1 in a wall", [&](std::vector<unsigned char>& b) { b[cellX7Y7 + 2] = 1; }, true},
+        {"colour 2 in a wall", [&](std::vector<unsigned char>& b) { b[cellX7Y7 + 2] = 2; }, false},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
         std::vector<unsigned char> bytes = good;
         damage.apply(bytes);
         Board fresh;
+        if (damage.loads) {
+            EXPECT_TRUE(loadInto(fresh, bytes));
+            EXPECT_TRUE(bytes == saved(fresh));
+            continue;
+        }
         std::vector<unsigned char> before = cellBytes(fresh);
         EXPECT_FALSE(loadInto(fresh, bytes));
         EXPECT_TRUE(before == cellBytes(fresh));

@@ -229,36 +229,49 @@ TEST_F(GameStateFileTest, CurrentPlayerOutsideTheNamesFallsBackToTheFirst)
     }
 }
 
-// A damaged list of names takes what came whole and reads no k after it.
+// A damaged list of names takes what came whole and reads no k after it. A count outside 0..1,000,000 reads
+// no name: the names an earlier load left (leaving the tutorial loads again) stay.
 TEST_F(GameStateFileTest, NamesAreTakenAsTheyArrive)
 {
+    const std::string threeNames = byteString("A") + byteString("B") + byteString("C");
     struct Case {
         const char* what;
         std::string names;
         int nameCount;
+        bool namedBefore;   // "Before" and "Second" were loaded earlier
     } cases[] = {
-        {"huge count", int32Bytes(2000000) + byteString("A") + int32Bytes(0), 1},   // kept as fresh
-        {"name cut short", int32Bytes(3) + byteString("A") + int32Bytes(50) + "xy", 1},
-        {"length out of range", int32Bytes(2) + byteString("A") + int32Bytes(1000000), 1},
-        {"count claims more than there is", int32Bytes(900000) + byteString("A") + byteString("B"), 2},
-        {"no names", int32Bytes(0) + int32Bytes(0), 1},   // the first player's name comes back
-        {"an empty file", "", 1},
+        {"huge count", int32Bytes(2000000) + byteString("A") + int32Bytes(0), 1, false},   // kept as fresh
+        {"name cut short", int32Bytes(3) + byteString("A") + int32Bytes(50) + "xy", 1, false},
+        {"length out of range", int32Bytes(2) + byteString("A") + int32Bytes(1000000), 1, false},
+        {"count claims more than there is", int32Bytes(900000) + byteString("A") + byteString("B"), 2, false},
+        {"no names", int32Bytes(0) + int32Bytes(0), 1, false},   // the first player's name comes back
+        {"an empty file", "", 1, false},
+        {"count 1000000", int32Bytes(1000000) + threeNames, 3, true},
+        {"count 1000001", int32Bytes(1000001) + threeNames, 2, true},
+        {"count -1", int32Bytes(-1) + int32Bytes(0), 2, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         writeFile("gameState.dat", c.names);
         writeFile("gameState.dat0", "");   // there, so the names are not replaced by a fresh start
         KelzoGame game;
+        if (c.namedBefore) {
+            game.playerNames.append(String("Before"));
+            game.playerNames.append(String("Second"));
+        }
         game.setFilesAndLoad(kPath, "hiScores.dat");
-        EXPECT_EQ(c.nameCount, game.playerNames.size()) << c.what;
-        EXPECT_EQ(0, game.currentPlayer) << c.what;
+        EXPECT_EQ(c.nameCount, game.playerNames.size());
+        EXPECT_EQ(0, game.currentPlayer);
     }
 }
 
+// No scheme (-1) leaves the top byte 0; schemes 0..254 are stored there as 1..255.
 TEST_F(GameStateFileTest, RecordIdCarriesTheSchemeInItsTopByte)
 {
+    const int schemes[] = {5, -1, 0, 254};
     KelzoGame game;
-    game.history.append(HistoryRecord{120034, 1, kGameFreePlay, 0, 0, 0, 5, 0});
-    game.history.append(HistoryRecord{120034, 1, kGameFreePlay, 0, 0, 0, -1, 0});
+    for (int scheme : schemes)
+        game.history.append(HistoryRecord{120034, 1, kGameFreePlay, 0, 0, 0, scheme, 0});
     MemoryStreamOut out;
     ASSERT_TRUE(game.writeGameModeState(out));
     const std::string bytes(out.data(), out.size());
@@ -269,60 +282,86 @@ TEST_F(GameStateFileTest, RecordIdCarriesTheSchemeInItsTopByte)
 
     KelzoGame back;
     ASSERT_TRUE(readPlayerFile(back, bytes));
-    ASSERT_EQ(2, back.history.size());
-    EXPECT_EQ(120034, back.history[0].puzzleId);
-    EXPECT_EQ(5, back.history[0].scheme);
-    EXPECT_EQ(120034, back.history[1].puzzleId);
-    EXPECT_EQ(-1, back.history[1].scheme);
+    ASSERT_EQ(4, back.history.size());
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(testing::Message() << "scheme " << schemes[i]);
+        EXPECT_EQ(120034, back.history[i].puzzleId);
+        EXPECT_EQ(schemes[i], back.history[i].scheme);
+    }
 }
 
+// The newest 799 records stay whatever their game; older ones only when they are from Free Play.
 TEST_F(GameStateFileTest, OldRecordsOutsideFreePlayAreDropped)
 {
-    KelzoGame game;
-    for (int i = 0; i < 1000; i++)
-        game.history.append(HistoryRecord{10000 + i, 100, i < 200 ? kGameArcade : kGameFreePlay, 0, 0, 0, 2, 0});
-    MemoryStreamOut out;
-    ASSERT_TRUE(game.writeGameModeState(out));
-    KelzoGame back;
-    ASSERT_TRUE(readPlayerFile(back, std::string(out.data(), out.size())));
-    ASSERT_EQ(800, back.history.size());
-    EXPECT_EQ(10200, back.history[0].puzzleId);
-    EXPECT_EQ(10999, back.history[799].puzzleId);
-    // Saved and read again, nothing more goes.
-    MemoryStreamOut again;
-    ASSERT_TRUE(back.writeGameModeState(again));
-    KelzoGame third;
-    ASSERT_TRUE(readPlayerFile(third, std::string(again.data(), again.size())));
-    EXPECT_EQ(800, third.history.size());
+    struct Case {
+        const char* what;
+        int arcadeCount;   // of the 1000 records, the oldest are Arcade and the rest Free Play
+        int keptCount;
+    } cases[] = {
+        {"the oldest 200 Arcade", 200, 800},
+        {"all Arcade: the 799th from last is kept, the 800th dropped", 1000, 799},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KelzoGame game;
+        for (int i = 0; i < 1000; i++)
+            game.history.append(
+                HistoryRecord{10000 + i, 100, i < c.arcadeCount ? kGameArcade : kGameFreePlay, 0, 0, 0, 2, 0});
+        MemoryStreamOut out;
+        ASSERT_TRUE(game.writeGameModeState(out));
+        KelzoGame back;
+        ASSERT_TRUE(readPlayerFile(back, std::string(out.data(), out.size())));
+        ASSERT_EQ(c.keptCount, back.history.size());
+        EXPECT_EQ(11000 - c.keptCount, back.history[0].puzzleId);
+        EXPECT_EQ(10999, back.history[c.keptCount - 1].puzzleId);
+        // Saved and read again, nothing more goes.
+        MemoryStreamOut again;
+        ASSERT_TRUE(back.writeGameModeState(again));
+        KelzoGame third;
+        ASSERT_TRUE(readPlayerFile(third, std::string(again.data(), again.size())));
+        EXPECT_EQ(c.keptCount, third.history.size());
+    }
 }
 
+// A saved type of 0..4 becomes the settings' mode; another one leaves the settings' mode, used when it is
+// 0..4 (else Arcade). A kept game of the type used (0..3) resumes when one was in progress.
 TEST_F(GameStateFileTest, TheSelectedTypeDecidesTheCurrentGame)
 {
+    const std::string arcade = savedGame(kGameArcade);
     const std::string freePlay = savedGame(kGameFreePlay);
-    const std::string entries[4] = {"", "", freePlay, ""};
+    const std::string entries[4] = {arcade, "", freePlay, ""};
+    const int kBefore = -1;   // the game current before the load stays
     struct Case {
         const char* what;
         int settingsMode, savedType;
         bool inProgress;
-        bool freePlayCurrent;
+        int current;   // the kept type made current, or kBefore
         int settingsModeAfter;
     } cases[] = {
-        {"type 6 as selected", kGameBeatTheClock, kGameBeatTheClock, true, false, kGameBeatTheClock},
-        {"type 2 in progress", kGameArcade, kGameFreePlay, true, true, kGameFreePlay},
-        {"type 2 not in progress", kGameArcade, kGameFreePlay, false, false, kGameFreePlay},
-        {"type 9 saved", kGameFreePlay, 9, true, true, kGameFreePlay},
-        {"type 5 saved: the settings' mode is used", kGameFreePlay, kGameTwoPlayer, true, true, kGameFreePlay},
+        {"type 6 as selected", kGameBeatTheClock, kGameBeatTheClock, true, kBefore, kGameBeatTheClock},
+        {"type 2 in progress", kGameArcade, kGameFreePlay, true, kGameFreePlay, kGameFreePlay},
+        {"type 2 not in progress", kGameArcade, kGameFreePlay, false, kBefore, kGameFreePlay},
+        {"type 9 saved", kGameFreePlay, 9, true, kGameFreePlay, kGameFreePlay},
+        {"type 5 saved: the settings' mode is used", kGameFreePlay, kGameTwoPlayer, true, kGameFreePlay, kGameFreePlay},
+        {"type 0 saved: taken and resumed", kGameFreePlay, kGameArcade, true, kGameArcade, kGameArcade},
+        {"type 4 saved: taken, no kept game to resume", kGameFreePlay, kGameBlitz, true, kBefore, kGameBlitz},
+        {"type -1 saved: the settings' mode is used", kGameFreePlay, -1, true, kGameFreePlay, kGameFreePlay},
+        {"type 9 saved, settings' mode 4: used, nothing to resume", kGameBlitz, 9, true, kBefore, kGameBlitz},
+        {"type 9 saved, settings' mode 5: Arcade is used", kGameTwoPlayer, 9, true, kGameArcade, kGameTwoPlayer},
+        {"type 9 saved, settings' mode -1: Arcade is used", -1, 9, true, kGameArcade, -1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         KelzoGame game;
         game.ownedGame.reset(new PlainTestGame(nullptr, false));
         CurrentGameI* before = game.ownedGame.get();
         game.setCurrentGame(before);
         settings.gameMode = c.settingsMode;
-        ASSERT_TRUE(readPlayerFile(game, playerFile(c.savedType, c.inProgress, entries, 4))) << c.what;
-        ASSERT_NE(nullptr, game.keptGame(kGameFreePlay)) << c.what;
-        EXPECT_EQ(c.freePlayCurrent ? game.keptGame(kGameFreePlay) : before, game.currentGame) << c.what;
-        EXPECT_EQ(c.settingsModeAfter, settings.gameMode) << c.what;
+        ASSERT_TRUE(readPlayerFile(game, playerFile(c.savedType, c.inProgress, entries, 4)));
+        ASSERT_NE(nullptr, game.keptGame(kGameArcade));
+        ASSERT_NE(nullptr, game.keptGame(kGameFreePlay));
+        EXPECT_EQ(c.current == kBefore ? before : game.keptGame(c.current), game.currentGame);
+        EXPECT_EQ(c.settingsModeAfter, settings.gameMode);
     }
 }
 
@@ -374,16 +413,34 @@ TEST_F(GameStateFileTest, DamagedKeptGamesAreRefused)
     }
 }
 
+// A history count outside 0..1,000,000 reads no record: the history held stays and the fields after the count
+// still read. A count of 1,000,000 is taken: the records that come whole replace the history.
 TEST_F(GameStateFileTest, AHugeHistoryCountIsNotAllocatedAndTheRestStillReads)
 {
-    KelzoGame game;
-    game.history.append(HistoryRecord{10001, 5, kGameFreePlay, 0, 0, 0, -1, 0});
-    std::string bytes = playerFile(kGameArcade, false, nullptr, 0);
     const size_t countAt = 2 + 2 * Tips::kSavedCounters + 4 + 4 + 4;
-    bytes.replace(countAt, 4, int32Bytes(2000000));
-    EXPECT_TRUE(readPlayerFile(game, bytes));
-    EXPECT_EQ(1, game.history.size());
-    EXPECT_EQ(5, game.currentLevel);   // the fields after the count still read
+    KelzoGame writer;
+    writer.history.append(HistoryRecord{20001, 7, kGameFreePlay, 0, 0, 0, -1, 0});
+    writer.history.append(HistoryRecord{20002, 7, kGameFreePlay, 0, 0, 0, -1, 0});
+    MemoryStreamOut out;
+    ASSERT_TRUE(writer.writeGameModeState(out));
+    const std::string twoRecords = std::string(out.data(), out.size()).substr(countAt + 4, 2 * 20);
+    struct Case {
+        int count;
+        bool taken;
+    } cases[] = {{2000000, false}, {1000001, false}, {-1, false}, {1000000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "history count " << c.count);
+        KelzoGame game;
+        game.history.append(HistoryRecord{10001, 5, kGameFreePlay, 0, 0, 0, -1, 0});
+        std::string bytes = playerFile(kGameArcade, false, nullptr, 0);
+        bytes.replace(countAt, 4, int32Bytes(c.count));
+        if (c.taken)
+            bytes = bytes.substr(0, countAt + 4) + twoRecords;   // the file ends after two of the million
+        EXPECT_EQ(!c.taken, readPlayerFile(game, bytes));
+        ASSERT_EQ(c.taken ? 2 : 1, game.history.size());
+        EXPECT_EQ(c.taken ? 20001 : 10001, game.history[0].puzzleId);
+        EXPECT_EQ(c.taken ? 1 : 5, game.currentLevel);
+    }
 }
 
 // A save that cannot finish replaces nothing it did not write whole. The names file goes first: when it cannot

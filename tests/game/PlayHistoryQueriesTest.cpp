@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "Core/GameClock.h"
 #include "Core/Language.h"
+#include "Core/MemoryStream.h"
 #include "board/Board.h"
 #include "game/KelzoGame.h"
 #include "modes/ChallengeBests.h"
@@ -298,6 +300,31 @@ TEST_F(PlayHistoryQueriesTest, HistorySampleTakesUnsentFreePlayRecordsOnce)
     EXPECT_FALSE(game.history[7].flags & HistoryRecord::kSampled);
     for (int tries = 0; tries < 20; tries++)
         EXPECT_EQ(String(), game.historySample());
+
+    // Schemes 0..39 are sampled as they come back from the player's file; a lone record is the one drawn.
+    const struct {
+        int scheme;
+        bool taken;
+    } schemes[] = {{0, true}, {39, true}, {40, false}};
+    for (const auto& c : schemes) {
+        SCOPED_TRACE(testing::Message() << "scheme " << c.scheme);
+        KelzoGame written;
+        HistoryRecord record = freePlayRecord(2, kFinished);
+        record.scheme = c.scheme;
+        written.history.append(record);
+        MemoryStreamOut out;
+        ASSERT_TRUE(written.writeGameModeState(out));
+        KelzoGame back;
+        MemoryStreamIn in(out.data(), out.size());
+        ASSERT_TRUE(back.readGameModeState(in));
+        ASSERT_EQ(1, back.history.size());
+        EXPECT_EQ(c.scheme, back.history[0].scheme);
+        const int flags = kFinished | HistoryRecord::kSaved;
+        const std::string tail = ",20017,1000,0," + std::to_string(flags) + "," + std::to_string(c.scheme);
+        const String sample = back.historySample();
+        EXPECT_EQ(c.taken, strstr(sample.c_str(), tail.c_str()) != nullptr) << sample.c_str();
+        EXPECT_EQ(c.taken, (back.history[0].flags & HistoryRecord::kSampled) != 0);
+    }
 }
 
 // The puzzle kept at the level asked for comes back; a level with none kept leaves the board alone.
