@@ -23,6 +23,10 @@ namespace {
 
 const char* const kPath = "gameState.dat";
 
+// Where the history count lies in the player's file, and the size of a record as the game writes it.
+const size_t kHistoryCountAt = 2 + 2 * Tips::kSavedCounters + 4 + 4 + 4;
+const size_t kRecordBytes = 20;
+
 std::string int32Bytes(int value)
 {
     std::string bytes(4, '\0');
@@ -275,9 +279,9 @@ TEST_F(GameStateFileTest, RecordIdCarriesTheSchemeInItsTopByte)
     MemoryStreamOut out;
     ASSERT_TRUE(game.writeGameModeState(out));
     const std::string bytes(out.data(), out.size());
-    const size_t firstRecord = 2 + 2 * Tips::kSavedCounters + 4 + 4 + 4 + 4;
+    const size_t firstRecord = kHistoryCountAt + 4;
     EXPECT_EQ(int32Bytes(120034 + (6 << 24)), bytes.substr(firstRecord, 4));
-    EXPECT_EQ(int32Bytes(120034), bytes.substr(firstRecord + 20, 4));
+    EXPECT_EQ(int32Bytes(120034), bytes.substr(firstRecord + kRecordBytes, 4));
     EXPECT_EQ("10rp", bytes.substr(firstRecord + 16, 4));
 
     KelzoGame back;
@@ -417,13 +421,12 @@ TEST_F(GameStateFileTest, DamagedKeptGamesAreRefused)
 // still read. A count of 1,000,000 is taken: the records that come whole replace the history.
 TEST_F(GameStateFileTest, AHugeHistoryCountIsNotAllocatedAndTheRestStillReads)
 {
-    const size_t countAt = 2 + 2 * Tips::kSavedCounters + 4 + 4 + 4;
     KelzoGame writer;
     writer.history.append(HistoryRecord{20001, 7, kGameFreePlay, 0, 0, 0, -1, 0});
     writer.history.append(HistoryRecord{20002, 7, kGameFreePlay, 0, 0, 0, -1, 0});
     MemoryStreamOut out;
     ASSERT_TRUE(writer.writeGameModeState(out));
-    const std::string twoRecords = std::string(out.data(), out.size()).substr(countAt + 4, 2 * 20);
+    const std::string twoRecords = std::string(out.data(), out.size()).substr(kHistoryCountAt + 4, 2 * kRecordBytes);
     struct Case {
         int count;
         bool taken;
@@ -433,9 +436,9 @@ TEST_F(GameStateFileTest, AHugeHistoryCountIsNotAllocatedAndTheRestStillReads)
         KelzoGame game;
         game.history.append(HistoryRecord{10001, 5, kGameFreePlay, 0, 0, 0, -1, 0});
         std::string bytes = playerFile(kGameArcade, false, nullptr, 0);
-        bytes.replace(countAt, 4, int32Bytes(c.count));
+        bytes.replace(kHistoryCountAt, 4, int32Bytes(c.count));
         if (c.taken)
-            bytes = bytes.substr(0, countAt + 4) + twoRecords;   // the file ends after two of the million
+            bytes = bytes.substr(0, kHistoryCountAt + 4) + twoRecords;   // the file ends after two of the million
         EXPECT_EQ(!c.taken, readPlayerFile(game, bytes));
         ASSERT_EQ(c.taken ? 2 : 1, game.history.size());
         EXPECT_EQ(c.taken ? 20001 : 10001, game.history[0].puzzleId);
