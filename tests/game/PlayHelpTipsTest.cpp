@@ -8,8 +8,10 @@
 #include "Core/GameClock.h"
 #include "Core/Language.h"
 #include "board/Board.h"
+#include "board/BoardHost.h"
 #include "game/PlayHelpTips.h"
 #include "game/Tips.h"
+#include "tests/board/BoardTestSupport.h"
 #include "tests/modes/PlainTestGame.h"
 #include "settings/AbSettings.h"
 #include "settings/Settings.h"
@@ -21,6 +23,18 @@ class HeldGame : public PlainTestGame {
 public:
     HeldGame() : PlainTestGame(nullptr, false) {}
     bool helpTipHeld() override { return true; }
+};
+
+// What the application does with the tips when the board makes a move or an undo: the quiet time starts again,
+// the per-move counts are cleared, and the tips the board names are closed.
+class TipsBoardHost : public FakeBoardHost {
+public:
+    explicit TipsBoardHost(Tips& tips) : tips_(tips) {}
+    void resetTipCounters(int now) override { tips_.resetMoveCounters(now); }
+    void dismissTip(int id) override { tips_.dismiss(id); }
+
+private:
+    Tips& tips_;
 };
 
 // The tips open bubbles, which load their picture and texts from the data folder. The game plays a board of
@@ -42,12 +56,14 @@ protected:
         }
         savedSettings = gSettings;
         gSettings = nullptr;
+        savedHost = gBoardHost;
     }
     void TearDown() override
     {
         for (int i = 0; i < kRead; i++)
             *read[i] = savedVariations[i];
         gSettings = savedSettings;
+        gBoardHost = savedHost;
         tips.removeAll();
         DataFolderGlTest::TearDown();
     }
@@ -82,6 +98,7 @@ protected:
                               &gAbSettings.lvt, &gAbSettings.fsp};
     int savedVariations[kRead] = {};
     Settings* savedSettings = nullptr;
+    BoardHost* savedHost = nullptr;
     static const int kStart = 20000;
     Tips tips;
     PlainTestGame game{nullptr, false};
@@ -255,4 +272,66 @@ TEST_F(PlayHelpTipsTest, PassesComeAtMostEvery301Ms)
     EXPECT_EQ(game.board->displayWords[1], 0);
     help.frame(now + 301, tips, game, false);
     EXPECT_EQ(game.board->displayWords[1], 1);
+}
+
+// The answers are searched once per position, so every move and undo must ask for them again: the pass after it
+// shows the tip of the position the player is in now. The puzzle is solved by (0,0) right, (3,3) left and (1,0)
+// down; (0,0) down runs into a dead end, and (0,3) right strays from the solution into a position that still has
+// a move but no hint.
+TEST_F(PlayHelpTipsTest, TheTipsFollowThePositionAfterAMoveAndAnUndo)
+{
+    enum Step { Nothing, IntoTheDeadEnd, OffTheSolution, Undo };
+    struct Case {
+        const char* name;
+        int uhb;
+        Step before;   // made before the first pass
+        std::vector<int> firstTips;
+        Step step;     // made between the passes
+        int wait;      // from the step to the second pass
+        std::vector<int> secondTips;
+    };
+    const Case cases[] = {
+        {"a move into a dead end", -1, Nothing, kNone, IntoTheDeadEnd, 2301, {6}},
+        {"an undo out of the dead end", -1, IntoTheDeadEnd, {6}, Undo, 10001, {7}},
+        {"\"uhb\" 0: a move to a position without a hint", 0, Nothing, kNone, OffTheSolution, 2301, {6}},
+        {"\"uhb\" 0: an undo back to the hint", 0, OffTheSolution, {6}, Undo, 10001, {7}},
+    };
+    const Diagram start = {"2.2....", ".......", ".......", "2..2...",
+                           ".......", ".......", ".......", "......."};
+    TipsBoardHost host(tips);
+    gBoardHost = &host;
+    // Through the game, as a swipe or the undo button makes them.
+    auto make = [this](Step step) {
+        switch (step) {
+        case IntoTheDeadEnd: return game.makeMove(CellPos{0, 0}, 0, 1, false, 0, 1.0f) == 1;
+        case OffTheSolution: return game.makeMove(CellPos{0, 3}, 1, 0, false, 0, 1.0f) == 1;
+        case Undo: return game.undo();
+        default: return true;
+        }
+    };
+    const int stepAt = 6000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedVariation uhb(gAbSettings.uhb, c.uhb);
+        tips.removeAll();
+        gGameClock.updateAt(kStart);
+        tips.resetAllCounters(kStart);
+        newBoard(game, 1);
+        placeDiagram(*game.board, start);
+        game.board->puzzleId = 10000;
+        game.board->record = recordOf(start);
+        setStoredMove(game.board->record, 0, 0, 0, 0);
+        setStoredMove(game.board->record, 1, 3, 3, 1);
+        setStoredMove(game.board->record, 2, 1, 0, 2);
+
+        ASSERT_TRUE(make(c.before));
+        EXPECT_EQ(passAt(2301, game), c.firstTips);
+        ASSERT_NE(game.board->displayWords[0], 0) << "the first pass searched for a hint";
+        ASSERT_NE(game.board->displayWords[1], 0) << "the first pass searched for a move";
+        tips.removeAll();   // the bubble has gone by the time the player goes on
+
+        gGameClock.updateAt(kStart + stepAt);
+        ASSERT_TRUE(make(c.step));
+        EXPECT_EQ(passAt(stepAt + c.wait, game), c.secondTips);
+    }
 }
